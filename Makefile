@@ -1,0 +1,34 @@
+# Front door: `make run` starts the program, `make test` builds and passes every test, `make bench` measures.
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+.PHONY: run test bench deps deps-run app clean
+
+deps:
+	@scripts/install-deps.sh build
+
+deps-run:
+	@scripts/install-deps.sh run
+
+app: deps
+	cmake -S . -B build/app -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTICKWISE_TESTS=OFF -DSTICKWISE_BENCH=OFF
+	cmake --build build/app -j$(JOBS) --target stickwise
+
+run: deps-run app
+	build/app/stickwise $(ARGS)
+
+test: deps
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DSTICKWISE_SANITIZE=ON
+	cmake --build build/test -j$(JOBS)
+	CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTICKWISE_FUZZ=ON
+	cmake --build build/fuzz -j$(JOBS)
+	ctest --test-dir build/fuzz -j$(JOBS) --output-on-failure
+	ctest --test-dir build/test -j$(JOBS) --output-on-failure --timeout 600
+
+bench: deps
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DSTICKWISE_TESTS=OFF
+	cmake --build build/release -j$(JOBS)
+	@set -e; for b in build/release/*_bench; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf build
