@@ -10,12 +10,11 @@ namespace {
 
 uint8_t byte_at(std::string_view text, std::size_t i) { return static_cast<uint8_t>(text[i]); }
 
-// Length of the white-space character that starts at `i`, or 0.
-std::size_t space_at(std::string_view text, std::size_t i)
+}  // namespace
+
+std::size_t multibyte_space_at(std::string_view text, std::size_t i)
 {
     const uint8_t b = byte_at(text, i);
-    if (b == ' ' || (b >= 0x09 && b <= 0x0D)) return 1;
-    if (b < 0xC2) return 0;
     const std::size_t left = text.size() - i;
     if (b == 0xC2 && left >= 2) {
         const uint8_t c = byte_at(text, i + 1);
@@ -30,6 +29,8 @@ std::size_t space_at(std::string_view text, std::size_t i)
     if (b == 0xE3) return (c == 0x80 && d == 0x80) ? 3 : 0;  // U+3000
     return 0;
 }
+
+namespace {
 
 // Length of the white-space character that ends just before `end`, or 0.
 std::size_t space_before(std::string_view text, std::size_t end)
@@ -103,26 +104,12 @@ std::string_view trim(std::string_view text)
         begin += len;
     }
     while (end > begin) {
-        const std::size_t len = space_before(text.substr(0, end), end);
+        const auto last = byte_at(text, end - 1);
+        const std::size_t len = last < 0x80 ? space_at(text, end - 1) : space_before(text.substr(0, end), end);
         if (len == 0 || end - len < begin) break;
         end -= len;
     }
     return text.substr(begin, end - begin);
-}
-
-std::string_view next_word(std::string_view& rest)
-{
-    std::size_t i = 0;
-    while (i < rest.size()) {
-        const std::size_t len = space_at(rest, i);
-        if (len == 0) break;
-        i += len;
-    }
-    const std::size_t begin = i;
-    while (i < rest.size() && space_at(rest, i) == 0) ++i;
-    const std::string_view word = rest.substr(begin, i - begin);
-    rest.remove_prefix(i);
-    return word;
 }
 
 bool valid_utf8(std::string_view bytes)
