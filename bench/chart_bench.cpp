@@ -14,13 +14,13 @@ constexpr int kEighth = kResolution / 2;
 constexpr int kBarsPerMinute = 150 / 4;  // about 150 BPM
 constexpr int kTempoChangesPerMinute = 20;
 
-// One eighth of a rock groove: hi-hat always, kick on 1 and 3, snare on 2 and 4, a tom fill every
+// One eighth of a rock groove: hi-hat always, kick on 1, 3 and the "and" of 3, snare on 2 and 4, a tom fill every
 // eighth bar. Calls `note(key_offset, cymbal)` for each note: 0 kick, 1 snare, 2 yellow, 3 blue.
 template <typename Note>
 void groove(int bar, int eighth, Note note)
 {
     const bool fill = bar % 8 == 7 && eighth >= 4;
-    if (eighth == 0 || eighth == 4) note(0, false);
+    if (eighth == 0 || eighth == 4 || (!fill && eighth == 5)) note(0, false);
     if (fill) {
         note(eighth < 6 ? 2 : 3, false);
         return;
