@@ -63,8 +63,9 @@ std::optional<Lane> lane_from_name(std::string_view name);
 std::optional<Game> game_from_name(std::string_view name);
 std::optional<Brand> brand_from_name(std::string_view name);
 
-// Lanes of one colour (a yellow cymbal and a yellow tom share yellow); the kick and orange stand alone.
-enum class LaneColorFamily : uint8_t { Kick, Red, Yellow, Blue, Green, Orange };
+// Lanes of one colour (a yellow cymbal and a yellow tom share yellow). The numbering is fixed:
+// orange comes before green, as the pages that group by colour order their rows.
+enum class LaneColorFamily : uint8_t { Kick = 0, Red = 1, Yellow = 2, Blue = 3, Orange = 4, Green = 5 };
 LaneColorFamily lane_color_family(Lane lane);
 
 // One row of the drum-note table.

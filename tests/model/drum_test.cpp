@@ -54,7 +54,8 @@ TEST(DrumNoteTable, EnumTexts)
     EXPECT_EQ(game_from_name("StageTour"), Game::StageTour);
     EXPECT_EQ(brand_from_name("Simmons"), Brand::Simmons);
     EXPECT_EQ(lane_color_family(Lane::YellowTom), lane_color_family(Lane::YellowCym));
-    EXPECT_NE(lane_color_family(Lane::Kick), lane_color_family(Lane::Orange));
+    EXPECT_EQ(static_cast<int>(lane_color_family(Lane::Orange)), 4);
+    EXPECT_EQ(static_cast<int>(lane_color_family(Lane::GreenTom)), 5);
 }
 
 TEST(NoteOrder, SortsByPieceThenNote)
