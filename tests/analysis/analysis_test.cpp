@@ -138,6 +138,13 @@ TEST(PairPass, OneHitCollectsFlagsOfSeveralKinds)
     EXPECT_EQ(r.flags[2], (Flags{pair_flag(FlagKind::Double, 1, 7.0), pair_flag(FlagKind::Crosstalk, 0, 10.0)}));
 }
 
+TEST(PairPass, AGhostHasOneSourceTheNearest)
+{
+    const auto r = analyze_take(
+        TakeBuilder().hit(0.0, kSnare, 100).hit(5.0, kKick, 100).hit(10.0, kTom1, 20).build(), Settings{});
+    EXPECT_EQ(r.flags[2], Flags{pair_flag(FlagKind::Crosstalk, 1, 5.0)});
+}
+
 TEST(PerHitPass, UnboundAndBelowThreshold)
 {
     const Flag unbound{FlagKind::Unbound};
@@ -161,14 +168,14 @@ TEST(PerHitPass, UnboundAndBelowThreshold)
     }
 }
 
-// Ten strokes 250 ms apart on one note with the fifth interval stretched to `gap`.
-TakeBuilder pattern_with_gap(uint8_t note, double gap, int strokes = 10, double start = 0.0)
+// Strokes 250 ms apart on one note with interval `at` stretched to `gap`.
+TakeBuilder pattern_with_gap(uint8_t note, double gap, int strokes = 10, double start = 0.0, int at = 4)
 {
     TakeBuilder take;
     double t = start;
     for (int k = 0; k < strokes; ++k) {
         take.hit(t, note);
-        t += k == 4 ? gap : 250.0;
+        t += k == at ? gap : 250.0;
     }
     return take;
 }
@@ -178,6 +185,8 @@ TEST(MissingHits, TwoBeatGapInASteadyPattern)
     const struct { const char* name; TakeBuilder take; std::vector<MissingHit> missing; } cases[] = {
         {"ten clean hits", pattern_with_gap(kSnare, 500.0), {{kSnare, 1250.0}}},
         {"nine clean hits", pattern_with_gap(kSnare, 500.0, 9), {}},
+        {"only three intervals after the gap", pattern_with_gap(kSnare, 500.0, 10, 0.0, 5), {}},
+        {"eleven hits, four intervals after the gap", pattern_with_gap(kSnare, 500.0, 11, 0.0, 5), {{kSnare, 1500.0}}},
         {"ratio 1.8", pattern_with_gap(kSnare, 450.0), {{kSnare, 1250.0}}},
         {"ratio 2.2", pattern_with_gap(kSnare, 550.0), {{kSnare, 1250.0}}},
         {"ratio 1.76", pattern_with_gap(kSnare, 440.0), {}},
@@ -185,6 +194,9 @@ TEST(MissingHits, TwoBeatGapInASteadyPattern)
         {"the pedal hi-hat keeps no pattern", pattern_with_gap(kPedal, 500.0), {}},
         {"a double inside the pattern is not a stroke", pattern_with_gap(kSnare, 500.0).hit(260.0, kSnare, 20),
          {{kSnare, 1250.0}}},
+        {"the widest steady neighbourhood, the shortest gap",
+         TakeBuilder().at(kSnare, {0, 250, 500, 750, 1037.5, 1487.5, 1737.5, 1987.5, 2237.5, 2487.5}),
+         {{kSnare, 1287.5}}},
         {"too slow to be a pattern", TakeBuilder().strokes(kSnare, 0.0, 510.0, 5).strokes(kSnare, 3060.0, 510.0, 5),
          {}},
         {"ordered by time across pads", pattern_with_gap(kKick, 500.0, 10, 100.0).add(pattern_with_gap(kTom1, 500.0)),
@@ -196,13 +208,15 @@ TEST(MissingHits, TwoBeatGapInASteadyPattern)
     }
 }
 
-// Struck together with a kick listed first, the crash's gap is still the crash's.
+// The stroke before the gap is on the crash's edge, struck together with a kick listed first:
+// the gap is the crash's and names the crash note that was played.
 TEST(MissingHits, NameTheNoteOfThePadWithTheGap)
 {
-    const auto take = pattern_with_gap(kCrash, 500.0).build();
-    Recording with_kick = take;
-    with_kick.events.insert(with_kick.events.begin() + 4, MidiEv{1000.0, MidiKind::NoteOn, 9, kKick, 100});
-    EXPECT_EQ(analyze_take(with_kick, Settings{}).missing, (std::vector<MissingHit>{{kCrash, 1250.0}}));
+    constexpr uint8_t kCrashEdge = 55;
+    Recording take = pattern_with_gap(kCrash, 500.0).build();
+    take.events[4].d1 = kCrashEdge;
+    take.events.insert(take.events.begin() + 4, MidiEv{1000.0, MidiKind::NoteOn, 9, kKick, 100});
+    EXPECT_EQ(analyze_take(take, Settings{}).missing, (std::vector<MissingHit>{{kCrashEdge, 1250.0}}));
 }
 
 TEST(Counts, ChannelsEventsAndDuration)
