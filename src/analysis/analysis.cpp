@@ -3,9 +3,8 @@
 #include "analysis/analysis.h"
 
 #include <algorithm>
-#include <compare>
-#include <cassert>
 #include <cmath>
+#include <compare>
 #include <optional>
 
 #include "analysis/velocity_histogram.h"
