@@ -50,18 +50,8 @@ GapStats gap_stats(std::vector<double> gaps)
 
 LaneColor lane_color(Lane lane)
 {
-    switch (lane) {
-    case Lane::Kick: return {0, "Kick"};
-    case Lane::Red: return {1, "Red"};
-    case Lane::YellowCym:
-    case Lane::YellowTom: return {2, "Yellow"};
-    case Lane::BlueCym:
-    case Lane::BlueTom: return {3, "Blue"};
-    case Lane::Orange: return {4, "Orange"};
-    case Lane::GreenCym:
-    case Lane::GreenTom: return {5, "Green"};
-    }
-    return {4, "Orange"};
+    const LaneColorFamily family = lane_color_family(lane);
+    return {static_cast<int>(family), lane_color_family_name(family)};
 }
 
 bool is_hihat_note(uint8_t note) { return note == 22 || note == 26 || note == 42 || note == 46; }

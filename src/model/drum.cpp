@@ -110,6 +110,12 @@ LaneColorFamily lane_color_family(Lane lane)
     return LaneColorFamily::Orange;
 }
 
+std::string_view lane_color_family_name(LaneColorFamily family)
+{
+    static constexpr std::array<std::string_view, 6> kNames = {"Kick", "Red", "Yellow", "Blue", "Orange", "Green"};
+    return kNames.at(static_cast<size_t>(family));
+}
+
 bool note_in_table(uint8_t note)
 {
     return note >= kFirstTableNote && note <= kLastTableNote && kTable[note - kFirstTableNote].present;

@@ -67,6 +67,7 @@ std::optional<Brand> brand_from_name(std::string_view name);
 // orange comes before green, as the pages that group by colour order their rows.
 enum class LaneColorFamily : uint8_t { Kick = 0, Red = 1, Yellow = 2, Blue = 3, Orange = 4, Green = 5 };
 LaneColorFamily lane_color_family(Lane lane);
+std::string_view lane_color_family_name(LaneColorFamily family);  // "Yellow"
 
 // One row of the drum-note table.
 struct DrumNoteInfo {
