@@ -1,0 +1,28 @@
+// The MIDI port scan run on a worker thread, and what the application does with its result.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/settings.h"
+#include "platform/worker.h"
+
+namespace stickwise {
+
+// Names of the MIDI ports of one scan, in the order the system lists them.
+struct PortLists {
+    std::vector<std::string> inputs;
+    std::vector<std::string> outputs;
+};
+
+// The body of the scan thread.
+PortLists scan_ports();
+
+using PortScan = platform::Worker<PortLists>;
+
+// Takes a scan's lists: the chosen input falls back to the first one (or none), and a thru port
+// that is gone is switched off.
+void apply_port_lists(PortLists lists, std::vector<std::string>& inputs, std::vector<std::string>& outputs,
+                      Settings& settings);
+
+}  // namespace stickwise
