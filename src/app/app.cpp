@@ -7,6 +7,7 @@
 #include "app/open_files.h"
 #include "app/pages.h"
 #include "app/shell/panels.h"
+#include "model/bindings.h"
 #include "platform/theme.h"
 
 namespace stickwise {
@@ -76,10 +77,35 @@ void take_port_scan(AppState& main, platform::Frame& frame)
     apply_port_lists(std::move(*joined.value()), main.input_ports, main.output_ports, main.settings);
 }
 
+void take_live_input(AppState& cur, platform::Frame& frame)
+{
+    std::vector<LiveEvent> entries;
+    if (cur.midi) {
+        frame.request_repaint_after(cur.page == kLiveMonitorPage ? 16.0 : 50.0);
+        entries = take_live_events(*cur.midi);
+    }
+    for (const LiveEvent& e : entries) {
+        if (e.kind != MidiKind::NoteOn) continue;
+        ensure_note_setup(cur.settings, e.d1);
+        if (cur.recording_start && e.arrival >= *cur.recording_start) ++cur.hits_while_recording;
+    }
+}
+
+void start_recording(AppState& state)
+{
+    if (!state.midi) return;
+    start_capture(*state.midi);
+    state.recording_start = MonoClock::now();
+    state.hits_while_recording = 0;
+    state.toast.reset();
+    state.page = kLiveMonitorPage;
+}
+
 void run_pending_action(AppState& state, PendingAction action, platform::Frame& frame)
 {
     switch (action.kind) {
     case PendingAction::Kind::Record:
+        start_recording(state);
         break;
     case PendingAction::Kind::OpenFiles:
         open_paths(state, action.paths);
@@ -113,6 +139,7 @@ void App::update(platform::Frame& frame)
         request_open_files(cur, paths);
     }
     const Appearance before = appearance_of(cur.settings);
+    take_live_input(cur, frame);
 
     if (smoke_test) {
         cur.page = static_cast<uint8_t>(std::min<uint64_t>(frame.number, kSongCheckPage));

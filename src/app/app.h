@@ -36,6 +36,13 @@ void handle_close_request(App& app, platform::Frame& frame);
 // Update step 2: takes a finished port scan into the main state; asks for a repaint while it runs.
 void take_port_scan(AppState& main, platform::Frame& frame);
 
+// Update step 6: this frame's live MIDI; a first Note On of a note gives it a binding, and Note Ons
+// that arrive while recording are counted.
+void take_live_input(AppState& cur, platform::Frame& frame);
+
+// Starts a take on the state's connection (nothing without one) and shows the Live monitor.
+void start_recording(AppState& state);
+
 // Update step 9: carries out an action that the "Save this recording?" decision let through.
 void run_pending_action(AppState& state, PendingAction action, platform::Frame& frame);
 

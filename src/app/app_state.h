@@ -14,6 +14,7 @@
 #include "app/port_scan.h"
 #include "chart/chart.h"
 #include "chart/scoring/song_check.h"
+#include "midi_in/connection.h"
 #include "model/drum.h"
 #include "model/result.h"
 #include "model/settings.h"
@@ -59,6 +60,7 @@ struct AppState {
     std::vector<std::string> output_ports;
     std::string bindings_search;                // survives page changes
     std::optional<Settings> analysis_snapshot;  // the settings the current results were computed with
+    std::optional<MidiConnection> midi;         // the open input, its thru port and capture state
     std::optional<Toast> toast;
     std::optional<Recording> recording;  // the take being reviewed
     std::optional<Chart> chart;          // of the chosen difficulty

@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     const std::vector<std::string> args(argv, argv + argc);
     const bool smoke = smoke_flag(args);
 
-    auto port_scan = PortScan::spawn(scan_ports);
+    auto port_scan = PortScan::spawn(scan_midi_ports);
     if (!port_scan.ok()) {
         std::fputs("failed to spawn thread\n", stderr);
         return 1;

@@ -5,12 +5,6 @@
 
 namespace stickwise {
 
-PortLists scan_ports()
-{
-    // No MIDI service is wired in yet: the honest answer is that no port was found.
-    return {};
-}
-
 void apply_port_lists(PortLists lists, std::vector<std::string>& inputs, std::vector<std::string>& outputs,
                       Settings& settings)
 {

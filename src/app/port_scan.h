@@ -4,20 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "midi_in/connection.h"
 #include "model/settings.h"
 #include "platform/worker.h"
 
 namespace stickwise {
 
-// Names of the MIDI ports of one scan, in the order the system lists them.
-struct PortLists {
-    std::vector<std::string> inputs;
-    std::vector<std::string> outputs;
-};
-
-// The body of the scan thread.
-PortLists scan_ports();
-
+// Runs scan_midi_ports.
 using PortScan = platform::Worker<PortLists>;
 
 // Takes a scan's lists: the chosen input falls back to the first one (or none), and a thru port
