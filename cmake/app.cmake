@@ -24,3 +24,16 @@ set_tests_properties(window_shell_real_window PROPERTIES TIMEOUT 120 ENVIRONMENT
 add_test(NAME stickwise_without_display
   COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:stickwise> -P ${CMAKE_SOURCE_DIR}/tests/app/no_display_check.cmake)
 set_tests_properties(stickwise_without_display PROPERTIES TIMEOUT 60)
+
+# The program itself: its window opens at the right size, shows a drawn page and closes with status 0
+# on the window manager's close request. Settings go to a folder of the build.
+find_package(X11 REQUIRED)
+add_executable(close_request_check tests/app/close_request_check.cpp)
+target_link_libraries(close_request_check PRIVATE X11::X11)
+foreach(variant "full;1220;800" "compact;900;600;--compact")
+  list(POP_FRONT variant name)
+  add_test(NAME stickwise_window_${name}
+    COMMAND xvfb-run -a -s "-screen 0 1600x1200x24" $<TARGET_FILE:close_request_check> $<TARGET_FILE:stickwise> ${variant})
+  set_tests_properties(stickwise_window_${name} PROPERTIES TIMEOUT 120
+    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;APPDATA=${CMAKE_BINARY_DIR}/window-test-${name}")
+endforeach()
