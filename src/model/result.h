@@ -32,7 +32,7 @@ public:
     const T& value() const& { assert(ok()); return std::get<0>(data_); }
     T&& value() && { assert(ok()); return std::get<0>(std::move(data_)); }
 
-    const E& error() const { assert(!ok()); return std::get<1>(data_); }
+    const E& error() const& { assert(!ok()); return std::get<1>(data_); }
     E&& error() && { assert(!ok()); return std::get<1>(std::move(data_)); }
 
 private:
