@@ -1,0 +1,341 @@
+// The trigger analysis: which hits of a take are not real strokes, which the game drops,
+// which strokes seem to be missing, and the statistics the findings are built from.
+#include "analysis/analysis.h"
+
+#include <algorithm>
+#include <compare>
+#include <cassert>
+#include <cmath>
+#include <optional>
+
+#include "analysis/velocity_histogram.h"
+
+namespace stickwise {
+namespace {
+
+constexpr uint8_t kPedalNote = 44;
+
+// A strong hit may reach us a little after the weak one it caused.
+constexpr double kReversalMs = 6.0;
+// Softer sources than this don't shake a neighbouring pad enough to trigger it.
+constexpr uint8_t kMinSourceVelocity = 25;
+// A victim that plays at a normal level for its note is a real stroke.
+constexpr size_t kMinHitsForLevelGuard = 4;
+constexpr double kLevelGuardShare = 0.5;
+
+// Hits this close to each other count as one stroke when looking for an even rhythm.
+constexpr double kSameStrokeMs = 5.0;
+constexpr double kSteadyMinMs = 70.0;
+constexpr double kSteadyMaxMs = 600.0;
+constexpr double kSteadySpread = 0.2;
+
+constexpr size_t kMinCleanForMissing = 10;
+constexpr size_t kMissingSide = 4;  // intervals on each side of a gap
+constexpr double kMissingMinMs = 70.0;
+constexpr double kMissingMaxMs = 500.0;
+constexpr double kMissingSpread = 0.15;
+constexpr double kMissingMinRatio = 1.8;
+constexpr double kMissingMaxRatio = 2.2;
+
+// Pad keys as dense slots in pad key order: the table's pads, then every other note.
+constexpr size_t kTablePads = static_cast<size_t>(Pad::Other);
+constexpr size_t kPadSlots = kTablePads + 256;
+
+size_t pad_slot(uint8_t note)
+{
+    const PadKey key = pad_key(note);
+    return key.pad < kTablePads ? key.pad : kTablePads + key.note;
+}
+
+uint8_t bit(FlagKind kind) { return static_cast<uint8_t>(1u << static_cast<unsigned>(kind)); }
+constexpr uint8_t kPairFlagBits = 0b111;
+
+// The hits of each pad, and where each hit sits in its pad's list.
+struct PadLists {
+    std::array<size_t, 256> slot_of_note{};
+    std::vector<std::vector<size_t>> members = std::vector<std::vector<size_t>>(kPadSlots);
+    std::vector<size_t> position;
+
+    explicit PadLists(const std::vector<Hit>& hits) : position(hits.size())
+    {
+        for (size_t n = 0; n < 256; ++n) slot_of_note[n] = pad_slot(static_cast<uint8_t>(n));
+        for (size_t i = 0; i < hits.size(); ++i) {
+            auto& list = members[slot_of_note[hits[i].note]];
+            position[i] = list.size();
+            list.push_back(i);
+        }
+    }
+};
+
+class Flagger {
+public:
+    Flagger(AnalysisResult& result, const Settings& settings)
+        : hits_(result.hits), flags_(result.flags), settings_(settings), pads_(result.hits),
+          p90_(note_p90(result.hits)), found_(result.hits.size(), 0)
+    {
+    }
+
+    void pair_pass()
+    {
+        const double window =
+            std::max({settings_.retrigger_ms, settings_.zone_double_ms, settings_.crosstalk_ms});
+        for (size_t i = 1; i < hits_.size(); ++i) {
+            for (size_t j = i; j-- > 0;) {
+                const double gap = hits_[i].t_ms - hits_[j].t_ms;
+                // Written so that a NaN time ends the walk too.
+                if (!(gap <= window)) break;
+                compare(j, i, gap);
+            }
+        }
+    }
+
+    void per_hit_pass()
+    {
+        std::array<bool, 256> bound{};
+        std::array<uint8_t, 256> threshold{};
+        for (size_t n = 0; n < 256; ++n) {
+            bound[n] = lane_for_note(settings_, static_cast<uint8_t>(n)).has_value();
+            threshold[n] = threshold_for_note(settings_, static_cast<uint8_t>(n));
+        }
+        for (size_t i = 0; i < hits_.size(); ++i) {
+            const Hit& hit = hits_[i];
+            if (!bound[hit.note]) add(i, Flag{FlagKind::Unbound});
+            const uint8_t thr = threshold[hit.note];
+            if (thr != 0 && hit.velocity < thr) add(i, Flag{FlagKind::BelowThreshold, thr});
+        }
+    }
+
+    bool clean(size_t i) const { return (found_[i] & kPairFlagBits) == 0; }
+    const PadLists& pads() const { return pads_; }
+
+private:
+    bool has(size_t i, FlagKind kind) const { return (found_[i] & bit(kind)) != 0; }
+
+    void add(size_t i, Flag flag)
+    {
+        found_[i] = static_cast<uint8_t>(found_[i] | bit(flag.kind));
+        flags_[i].push_back(flag);
+    }
+
+    // j is the earlier hit of the pair.
+    void compare(size_t j, size_t i, double gap)
+    {
+        const Hit& early = hits_[j];
+        const Hit& late = hits_[i];
+        if (early.note == late.note) {
+            if (gap < settings_.retrigger_ms && !has(i, FlagKind::Double))
+                add(i, Flag{FlagKind::Double, 0, j, gap});
+        } else if (pads_.slot_of_note[early.note] == pads_.slot_of_note[late.note]) {
+            if (gap < settings_.zone_double_ms && !has(i, FlagKind::ZoneDouble) && !has(j, FlagKind::ZoneDouble)) {
+                const bool early_softer = early.velocity < late.velocity;
+                add(early_softer ? j : i, Flag{FlagKind::ZoneDouble, 0, early_softer ? i : j, gap});
+            }
+        } else if (gap < settings_.crosstalk_ms) {
+            crosstalk(j, i, gap);
+        }
+    }
+
+    void crosstalk(size_t j, size_t i, double gap)
+    {
+        const double ratio = settings_.crosstalk_ratio;
+        const uint8_t vj = hits_[j].velocity;
+        const uint8_t vi = hits_[i].velocity;
+        size_t victim = 0;
+        size_t source = 0;
+        if (vi <= ratio * vj) {
+            victim = i;
+            source = j;
+        } else if (gap <= kReversalMs && vj <= ratio * vi) {
+            victim = j;
+            source = i;
+        } else {
+            return;
+        }
+        if (hits_[source].velocity < kMinSourceVelocity) return;
+        const NoteP90& level = p90_[hits_[victim].note];
+        if (level.hits >= kMinHitsForLevelGuard && hits_[victim].velocity > kLevelGuardShare * level.p90) return;
+        if (has(victim, FlagKind::Crosstalk)) return;
+        if (in_steady_pattern(victim)) return;
+        add(victim, Flag{FlagKind::Crosstalk, 0, source, gap});
+    }
+
+    // A hit in an even rhythm on its own pad is played, whatever else sounded next to it.
+    bool in_steady_pattern(size_t victim) const
+    {
+        const std::vector<size_t>& pad = pads_.members[pads_.slot_of_note[hits_[victim].note]];
+        const size_t at = pads_.position[victim];
+        const auto t = [&](size_t k) { return hits_[pad[k]].t_ms; };
+
+        const auto latest_before = [&](size_t from, double limit) -> std::optional<size_t> {
+            for (size_t k = from; k-- > 0;)
+                if (limit - t(k) > kSameStrokeMs) return k;
+            return std::nullopt;
+        };
+        const auto prev1 = latest_before(at, t(at));
+        if (!prev1) return false;
+        const auto prev2 = latest_before(*prev1, t(*prev1));
+        if (!prev2) return false;
+        std::optional<size_t> next;
+        for (size_t k = at + 1; k < pad.size(); ++k)
+            if (t(k) - t(at) > kSameStrokeMs) {
+                next = k;
+                break;
+            }
+        if (!next) return false;
+
+        const double a = t(at) - t(*prev1);
+        const double b = t(*prev1) - t(*prev2);
+        const double c = t(*next) - t(at);
+        const double most = std::max({a, b, c});
+        for (double d : {a, b, c})
+            if (d < kSteadyMinMs || d > kSteadyMaxMs || most - d > kSteadySpread * most) return false;
+        return true;
+    }
+
+    const std::vector<Hit>& hits_;
+    std::vector<std::vector<Flag>>& flags_;
+    const Settings& settings_;
+    PadLists pads_;
+    std::array<NoteP90, 256> p90_;
+    std::vector<uint8_t> found_;  // bit per flag kind, per hit
+};
+
+std::vector<MissingHit> find_missing(const std::vector<Hit>& hits, const Flagger& flagger)
+{
+    std::vector<MissingHit> missing;
+    std::vector<size_t> clean;
+    std::vector<double> times;
+    for (size_t slot = 0; slot < kPadSlots; ++slot) {
+        if (slot == pad_slot(kPedalNote)) continue;
+        clean.clear();
+        for (size_t i : flagger.pads().members[slot])
+            if (flagger.clean(i)) clean.push_back(i);
+        if (clean.size() < kMinCleanForMissing) continue;
+
+        times.clear();
+        for (size_t i : clean) times.push_back(hits[i].t_ms);
+        const std::vector<double> d = intervals(times);
+        for (size_t k = kMissingSide; k + kMissingSide < d.size(); ++k) {
+            // Cheap necessary conditions first: a gap of about two beats, and the beat before it
+            // clearly shorter. Most intervals of a take fail here.
+            if (!(d[k] >= kMissingMinRatio * kMissingMinMs && d[k] <= kMissingMaxRatio * kMissingMaxMs)) continue;
+            if (d[k - 1] > 0.7 * d[k]) continue;
+
+            std::array<double, 2 * kMissingSide> around{};
+            std::copy_n(d.begin() + static_cast<std::ptrdiff_t>(k - kMissingSide), kMissingSide, around.begin());
+            std::copy_n(d.begin() + static_cast<std::ptrdiff_t>(k + 1), kMissingSide, around.begin() + kMissingSide);
+            std::sort(around.begin(), around.end());
+            const double m = around[kMissingSide];
+            if (m < kMissingMinMs || m > kMissingMaxMs) continue;
+            const bool steady = std::all_of(around.begin(), around.end(),
+                                            [&](double x) { return std::abs(x - m) <= kMissingSpread * m; });
+            const double ratio = d[k] / m;
+            if (steady && ratio >= kMissingMinRatio && ratio <= kMissingMaxRatio)
+                missing.push_back(MissingHit{hits[clean[k]].note, times[k] + m});
+        }
+    }
+    std::stable_sort(missing.begin(), missing.end(), [](const MissingHit& a, const MissingHit& b) {
+        return std::is_lt(std::strong_order(a.t_ms, b.t_ms));
+    });
+    return missing;
+}
+
+void count_events(const Recording& take, AnalysisResult& result)
+{
+    for (const Hit& hit : result.hits) result.channels.push_back(hit.channel);
+    std::sort(result.channels.begin(), result.channels.end());
+    result.channels.erase(std::unique(result.channels.begin(), result.channels.end()), result.channels.end());
+    for (const MidiEv& ev : take.events) {
+        if (ev.kind == MidiKind::PolyAt) ++result.poly_at_count;
+        if (ev.kind == MidiKind::Cc) ++result.cc_count;
+    }
+    const double last = take.events.empty() ? 0.0 : take.events.back().t_ms;
+    result.duration_ms = std::max(take.elapsed_ms, last);
+}
+
+std::vector<NoteStats> note_statistics(const AnalysisResult& result, const Flagger& flagger)
+{
+    std::array<NoteStats, 256> stats{};
+    NoteHistograms all;
+    NoteHistograms clean;
+    for (size_t i = 0; i < result.hits.size(); ++i) {
+        const Hit& hit = result.hits[i];
+        NoteStats& s = stats[hit.note];
+        ++s.hits;
+        if (hit.velocity >= 127) ++s.at_127;
+        for (const Flag& flag : result.flags[i]) {
+            if (flag.kind == FlagKind::Double) ++s.doubles;
+            if (flag.kind == FlagKind::ZoneDouble) ++s.zone_doubles;
+            if (flag.kind == FlagKind::Crosstalk) ++s.crosstalk;
+        }
+        all.add(hit.note, hit.velocity);
+        if (flagger.clean(i)) {
+            ++s.clean;
+            clean.add(hit.note, hit.velocity);
+            const bool below = std::any_of(result.flags[i].begin(), result.flags[i].end(),
+                                           [](const Flag& f) { return f.kind == FlagKind::BelowThreshold; });
+            if (below) ++s.below_thr;
+        }
+    }
+    std::vector<NoteStats> out;
+    for (size_t n = 0; n < 256; ++n) {
+        NoteStats s = stats[n];
+        if (s.hits == 0) continue;
+        s.note = static_cast<uint8_t>(n);
+        const VelocityHistogram& v = (s.clean > 0 ? clean : all).of(s.note);
+        s.min = v.min();
+        s.max = v.max();
+        s.median = v.pick(0.5);
+        s.p10 = v.pick(0.1);
+        s.p90 = v.pick(0.9);
+        out.push_back(s);
+    }
+    return out;
+}
+
+}  // namespace
+
+uint8_t percentile_pick(std::span<const uint8_t> sorted, double q)
+{
+    if (sorted.empty()) return 0;
+    return sorted[percentile_index(sorted.size(), q)];
+}
+
+std::array<NoteP90, 256> note_p90(std::span<const Hit> hits)
+{
+    NoteHistograms velocities;
+    for (const Hit& hit : hits) velocities.add(hit.note, hit.velocity);
+    std::array<NoteP90, 256> out{};
+    for (size_t n = 0; n < 256; ++n) {
+        const VelocityHistogram& v = velocities.of(static_cast<uint8_t>(n));
+        out[n] = NoteP90{v.count(), v.pick(0.9)};
+    }
+    return out;
+}
+
+std::vector<double> intervals(std::span<const double> times)
+{
+    std::vector<double> out;
+    if (times.size() < 2) return out;
+    out.reserve(times.size() - 1);
+    for (size_t k = 1; k < times.size(); ++k) out.push_back(times[k] - times[k - 1]);
+    return out;
+}
+
+AnalysisResult analyze_take(const Recording& take, const Settings& settings)
+{
+    AnalysisResult result;
+    result.hits = hits_of_recording(take);
+    result.flags.resize(result.hits.size());
+
+    Flagger flagger(result, settings);
+    flagger.pair_pass();
+    flagger.per_hit_pass();
+    result.missing = find_missing(result.hits, flagger);
+    count_events(take, result);
+    result.note_stats = note_statistics(result, flagger);
+    result.findings = build_findings(result, settings);
+    return result;
+}
+
+}  // namespace stickwise

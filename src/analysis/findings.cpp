@@ -1,0 +1,178 @@
+// The list of findings of an analysis, most severe first, and what the builders share.
+#include <algorithm>
+#include <array>
+#include <fmt/format.h>
+
+#include "analysis/analysis.h"
+#include "analysis/findings_context.h"
+
+namespace stickwise {
+namespace findings {
+
+Context::Context(const AnalysisResult& analysis_, const Settings& settings_)
+    : analysis(analysis_), settings(settings_), terms(brand_terms(settings_.brand))
+{
+    for (size_t i = 0; i < analysis.hits.size(); ++i) hits_of_note_[analysis.hits[i].note].push_back(i);
+    stats_index_.fill(-1);
+    for (size_t k = 0; k < analysis.note_stats.size(); ++k)
+        stats_index_[analysis.note_stats[k].note] = static_cast<int>(k);
+}
+
+const NoteStats* Context::stats_of(uint8_t note) const
+{
+    const int k = stats_index_[note];
+    return k < 0 ? nullptr : &analysis.note_stats[static_cast<size_t>(k)];
+}
+
+bool Context::flagged(size_t hit) const
+{
+    const auto& flags = analysis.flags[hit];
+    return std::any_of(flags.begin(), flags.end(), [](const Flag& f) { return is_pair_flag(f.kind); });
+}
+
+std::optional<uint8_t> Context::loudest_flagged(uint8_t note) const
+{
+    std::optional<uint8_t> loudest;
+    for (size_t i : hits_of(note))
+        if (flagged(i)) loudest = std::max(loudest.value_or(0), analysis.hits[i].velocity);
+    return loudest;
+}
+
+std::string Context::note_list(const std::vector<std::pair<uint8_t, size_t>>& counts) const
+{
+    std::vector<std::string> items;
+    for (const auto& [note, count] : counts) items.push_back(fmt::format("{} x{}", display(note), count));
+    return join(items, ", ");
+}
+
+GapStats gap_stats(std::vector<double> gaps)
+{
+    std::sort(gaps.begin(), gaps.end());
+    return GapStats{gaps.front(), gaps.back(), gaps[gaps.size() / 2]};
+}
+
+LaneColor lane_color(Lane lane)
+{
+    switch (lane) {
+    case Lane::Kick: return {0, "Kick"};
+    case Lane::Red: return {1, "Red"};
+    case Lane::YellowCym:
+    case Lane::YellowTom: return {2, "Yellow"};
+    case Lane::BlueCym:
+    case Lane::BlueTom: return {3, "Blue"};
+    case Lane::Orange: return {4, "Orange"};
+    case Lane::GreenCym:
+    case Lane::GreenTom: return {5, "Green"};
+    }
+    return {4, "Orange"};
+}
+
+bool is_hihat_note(uint8_t note) { return note == 22 || note == 26 || note == 42 || note == 46; }
+
+bool is_cymbal_note(uint8_t note)
+{
+    static constexpr std::array<uint8_t, 11> kCymbals = {22, 26, 42, 46, 49, 51, 52, 53, 55, 57, 59};
+    return std::find(kCymbals.begin(), kCymbals.end(), note) != kCymbals.end();
+}
+
+bool is_kick_note(uint8_t note) { return note == 35 || note == 36; }
+
+std::string join(const std::vector<std::string>& items, std::string_view separator)
+{
+    std::string out;
+    for (size_t k = 0; k < items.size(); ++k) {
+        if (k > 0) out += separator;
+        out += items[k];
+    }
+    return out;
+}
+
+void info_findings(const Context& c, std::vector<Finding>& out)
+{
+    const AnalysisResult& a = c.analysis;
+    if (a.poly_at_count > 0) {
+        out.push_back(Finding{
+            .title = fmt::format("{} cymbal choke (aftertouch) messages", a.poly_at_count),
+            .detail = "Your cymbals send choke messages when you grab them. Games ignore these; not a problem.",
+            .fixes = {},
+            .severity = Severity::Info,
+        });
+    }
+    if (a.channels.size() > 1) {
+        std::vector<std::string> channels;
+        for (uint8_t ch : a.channels) channels.push_back(fmt::format("{}", int{ch} + 1));
+        out.push_back(Finding{
+            .title = "Kit is sending on more than one MIDI channel",
+            .detail = fmt::format("Notes arrived on channels {}. Most games accept any channel, but if bindings act "
+                                  "strange, set the module to send everything on channel 10.",
+                                  join(channels, ", ")),
+            .fixes = {},
+            .severity = Severity::Minor,
+        });
+    }
+    const bool note_thresholds = std::any_of(c.settings.notes.begin(), c.settings.notes.end(),
+                                             [](const auto& entry) { return entry.second.vel_threshold.has_value(); });
+    if (c.settings.game_vel_threshold == 0 && !note_thresholds) {
+        out.push_back(Finding{
+            .title = "Game velocity threshold not set here",
+            .detail = "Enter your game’s velocity threshold in Settings to flag hits that may be too soft to register.",
+            .fixes = {},
+            .severity = Severity::Info,
+        });
+    }
+}
+
+}  // namespace findings
+
+std::string_view severity_word(Severity severity)
+{
+    static constexpr std::array<std::string_view, kSeverityCount> kWords = {
+        "LIKELY CAUSE", "PROBLEM", "MINOR", "INFO", "OK"};
+    return kWords.at(static_cast<size_t>(severity));
+}
+
+std::vector<Finding> build_findings(const AnalysisResult& analysis, const Settings& settings)
+{
+    if (analysis.hits.empty()) {
+        return {Finding{
+            .title = "No drum hits recorded",
+            .detail = "Pick your kit in the MIDI input list, press Connect, then Record and play.",
+            .fixes = {},
+            .severity = Severity::Info,
+        }};
+    }
+
+    const findings::Context c(analysis, settings);
+    std::vector<Finding> out;
+    findings::pad_zone_findings(c, out);
+    findings::pedal_bound_finding(c, out);
+    findings::double_trigger_findings(c, out);
+    findings::zone_double_findings(c, out);
+    findings::crosstalk_findings(c, out);
+    findings::dropped_by_game_findings(c, out);
+    findings::loud_and_soft_findings(c, out);
+    findings::missing_hit_finding(c, out);
+    findings::info_findings(c, out);
+
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Finding& a, const Finding& b) { return a.severity < b.severity; });
+
+    const bool problems = std::any_of(out.begin(), out.end(), [](const Finding& f) {
+        return f.severity == Severity::LikelyCause || f.severity == Severity::Problem;
+    });
+    if (!problems) {
+        out.insert(out.begin(),
+                   Finding{
+                       .title = "No trigger problems found in this recording",
+                       .detail = fmt::format("{} hits, no double triggers, crosstalk or dropped-by-threshold hits "
+                                             "detected. If your streak still breaks, record while playing the song "
+                                             "and use Song Check to compare against the chart.",
+                                             analysis.hits.size()),
+                       .fixes = {},
+                       .severity = Severity::Ok,
+                   });
+    }
+    return out;
+}
+
+}  // namespace stickwise

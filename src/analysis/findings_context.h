@@ -1,0 +1,76 @@
+// What the finding builders share: the analysis, the settings, the brand's words and common texts.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "analysis/analysis.h"
+#include "analysis/brand_terms.h"
+
+namespace stickwise::findings {
+
+class Context {
+public:
+    Context(const AnalysisResult& analysis, const Settings& settings);
+
+    const AnalysisResult& analysis;
+    const Settings& settings;
+    const BrandTerms terms;
+
+    // Hit indices of one note, in time order.
+    const std::vector<size_t>& hits_of(uint8_t note) const { return hits_of_note_[note]; }
+    // Null for a note without hits.
+    const NoteStats* stats_of(uint8_t note) const;
+
+    std::string display(uint8_t note) const { return note_display_name(settings, note); }
+    std::string pad_name(uint8_t note) const { return drum_note_name(note); }
+    bool bound(uint8_t note) const { return lane_for_note(settings, note).has_value(); }
+    uint8_t threshold(uint8_t note) const { return threshold_for_note(settings, note); }
+    // A hit that is not a real stroke (double, zone double or crosstalk).
+    bool flagged(size_t hit) const;
+    // The largest velocity among the note's flagged hits; none when it has none.
+    std::optional<uint8_t> loudest_flagged(uint8_t note) const;
+    // "Snare head (38) x12, Snare rim (40) x3".
+    std::string note_list(const std::vector<std::pair<uint8_t, size_t>>& counts) const;
+
+private:
+    std::array<std::vector<size_t>, 256> hits_of_note_;
+    std::array<int, 256> stats_index_{};
+};
+
+// Smallest, largest and median (the upper middle one) of a non-empty list.
+struct GapStats {
+    double min = 0.0;
+    double max = 0.0;
+    double median = 0.0;
+};
+GapStats gap_stats(std::vector<double> gaps);
+
+// Lanes reduced to the colour a drummer sees; the number orders them in texts.
+struct LaneColor {
+    int number = 0;
+    std::string_view word;
+};
+LaneColor lane_color(Lane lane);
+
+bool is_hihat_note(uint8_t note);
+bool is_cymbal_note(uint8_t note);
+bool is_kick_note(uint8_t note);
+
+std::string join(const std::vector<std::string>& items, std::string_view separator);
+
+// Each appends the findings of one kind in the order they are listed to drummers.
+void pad_zone_findings(const Context& c, std::vector<Finding>& out);
+void pedal_bound_finding(const Context& c, std::vector<Finding>& out);
+void double_trigger_findings(const Context& c, std::vector<Finding>& out);
+void zone_double_findings(const Context& c, std::vector<Finding>& out);
+void crosstalk_findings(const Context& c, std::vector<Finding>& out);
+void dropped_by_game_findings(const Context& c, std::vector<Finding>& out);
+void loud_and_soft_findings(const Context& c, std::vector<Finding>& out);
+void missing_hit_finding(const Context& c, std::vector<Finding>& out);
+void info_findings(const Context& c, std::vector<Finding>& out);
+
+}  // namespace stickwise::findings

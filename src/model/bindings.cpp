@@ -1,0 +1,92 @@
+// Lookups of the note bindings kept in the settings.
+#include "model/bindings.h"
+
+#include <algorithm>
+#include <compare>
+#include <cctype>
+#include <fmt/format.h>
+
+namespace stickwise {
+namespace {
+
+constexpr double kPresetWindowMs = 70.0;
+constexpr double kMinWindowMs = 10.0;
+constexpr double kMaxWindowMs = 250.0;
+
+std::string_view trim(std::string_view text)
+{
+    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::string lower(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+double clamp_window(double ms) { return std::clamp(ms, kMinWindowMs, kMaxWindowMs); }
+
+}  // namespace
+
+std::optional<Lane> lane_for_note(const Settings& settings, uint8_t note)
+{
+    const auto it = settings.notes.find(note);
+    if (it != settings.notes.end()) return it->second.lane;
+    return default_lane(note);
+}
+
+uint8_t threshold_for_note(const Settings& settings, uint8_t note)
+{
+    const auto it = settings.notes.find(note);
+    if (it != settings.notes.end() && it->second.vel_threshold) return *it->second.vel_threshold;
+    return settings.game_vel_threshold;
+}
+
+std::string note_display_name(const Settings& settings, uint8_t note)
+{
+    const auto it = settings.notes.find(note);
+    if (it != settings.notes.end()) {
+        const std::string_view label = trim(it->second.label);
+        if (!label.empty()) return fmt::format("{} ({})", label, note);
+    }
+    return fmt::format("{} ({})", drum_note(note).full_name, note);
+}
+
+bool note_matches_search(const Settings& settings, uint8_t note, std::string_view search)
+{
+    if (lower(note_display_name(settings, note)).find(search) != std::string::npos) return true;
+    return lower(drum_note(note).full_name).find(search) != std::string::npos;
+}
+
+void ensure_note_setup(Settings& settings, uint8_t note)
+{
+    const auto [it, inserted] = settings.notes.try_emplace(note, NoteSetup{default_lane(note), std::nullopt, {}});
+    if (inserted) settings.bindings_confirmed = false;
+}
+
+HitWindow hit_window_for_game(const Settings& settings)
+{
+    HitWindow window{settings.hit_window_ms, settings.hit_window_ms};
+    if (const auto it = settings.windows.find(settings.game); it != settings.windows.end())
+        window = it->second;
+    else if (settings.game != Game::Custom)
+        window = HitWindow{kPresetWindowMs, kPresetWindowMs};
+    return HitWindow{clamp_window(window.early), clamp_window(window.late)};
+}
+
+std::vector<Hit> hits_of_recording(const Recording& recording)
+{
+    std::vector<Hit> hits;
+    for (const MidiEv& ev : recording.events)
+        if (ev.kind == MidiKind::NoteOn) hits.push_back(Hit{ev.t_ms, ev.d1, ev.d2, ev.ch});
+    // Total order, so that a stray NaN from a file still sorts somewhere definite.
+    const auto earlier = [](const Hit& a, const Hit& b) { return std::is_lt(std::strong_order(a.t_ms, b.t_ms)); };
+    if (!std::is_sorted(hits.begin(), hits.end(), earlier)) std::stable_sort(hits.begin(), hits.end(), earlier);
+    return hits;
+}
+
+}  // namespace stickwise
