@@ -67,8 +67,8 @@ public:
         return static_cast<uint32_t>(state_ >> 33);
     }
     int between(int lo, int hi) { return lo + static_cast<int>(next() % static_cast<uint32_t>(hi - lo + 1)); }
-    // Roughly normal with a spread of about 4 ms, never past 12.
-    int jitter() { return between(-4, 4) + between(-4, 4) + between(-4, 4); }
+    // Roughly normal with a spread of about 7 ms, never past 18.
+    int jitter() { return between(-6, 6) + between(-6, 6) + between(-6, 6); }
     // `count` distinct picks from `pool`, in pool order.
     template <typename T>
     std::vector<T> pick(std::vector<T> pool, int count)
