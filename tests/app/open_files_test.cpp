@@ -1,0 +1,82 @@
+// Which paths may be opened, which reader they go to, and what the user is told.
+#include "app/open_files.h"
+
+#include <gtest/gtest.h>
+
+namespace stickwise {
+namespace {
+
+TEST(PathKind, ByExtensionIgnoringAsciiCase)
+{
+    const struct { const char* path; PathKind kind; } cases[] = {
+        {"take.json", PathKind::Recording},
+        {"/home/kit/Take.JSON", PathKind::Recording},
+        {"dir.v2/take.Json", PathKind::Recording},
+        {".hidden.json", PathKind::Recording},
+        {"notes.chart", PathKind::Chart},
+        {"song.MID", PathKind::Chart},
+        {"song.midi", PathKind::Chart},
+        {"song.mid.txt", PathKind::Refused},
+        {"take.txt", PathKind::Refused},
+        {".json", PathKind::Refused},       // only a leading dot: no extension
+        {"..", PathKind::Refused},
+        {"folder/", PathKind::Refused},     // no file name
+        {"take.", PathKind::Refused},
+        {"take", PathKind::Refused},
+        {"take.j\xff" "son", PathKind::Refused},  // not UTF-8
+        {"take.jsoN\xc3\xa9", PathKind::Refused},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(path_kind(c.path), c.kind);
+    }
+}
+
+TEST(RequestOpenFiles, RefusedWhileRecording)
+{
+    AppState state(Settings{});
+    state.recording_start = MonoClock::now();
+    request_open_files(state, {"take.json", "song.chart"});
+    ASSERT_TRUE(state.toast.has_value());
+    EXPECT_EQ(state.toast->text, "Stop recording before opening a file.");
+    EXPECT_EQ(state.toast->kind, ToastKind::Error);
+    EXPECT_FALSE(state.pending_action.has_value());
+}
+
+TEST(RequestOpenFiles, ARecordingWaitsForTheUnsavedTake)
+{
+    AppState state(Settings{});
+    state.unsaved_take = true;
+    state.pending_action = PendingAction::record();
+    request_open_files(state, {"song.chart", "take.JSON"});
+    ASSERT_TRUE(state.pending_action.has_value());
+    EXPECT_EQ(state.pending_action->kind, PendingAction::Kind::OpenFiles);
+    EXPECT_EQ(state.pending_action->paths, (std::vector<std::filesystem::path>{"song.chart", "take.JSON"}));
+    EXPECT_FALSE(state.toast.has_value());
+}
+
+TEST(RequestOpenFiles, ChartsAloneNeverAsk)
+{
+    AppState state(Settings{});
+    state.unsaved_take = true;
+    request_open_files(state, {"song.chart", "kit.txt"});
+    EXPECT_FALSE(state.pending_action.has_value());
+    ASSERT_TRUE(state.toast.has_value());
+    EXPECT_EQ(state.toast->text, kRefusedFileMessage);
+}
+
+TEST(OpenPaths, EveryRefusalIsOneLineOfOneToast)
+{
+    AppState state(Settings{});
+    open_paths(state, {"a.txt", "b.pdf"});
+    ASSERT_TRUE(state.toast.has_value());
+    EXPECT_EQ(state.toast->text, std::string(kRefusedFileMessage) + "\n" + kRefusedFileMessage);
+    EXPECT_EQ(state.toast->kind, ToastKind::Error);
+
+    AppState quiet(Settings{});
+    open_paths(quiet, {});
+    EXPECT_FALSE(quiet.toast.has_value());
+}
+
+}  // namespace
+}  // namespace stickwise
