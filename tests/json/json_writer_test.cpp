@@ -44,7 +44,7 @@ TEST(JsonFloat, TextForm)
 TEST(JsonString, EscapesOnlyQuotesBackslashesAndControls)
 {
     std::string out;
-    append_json_string(out, std::string_view("tab\t \"q\" \\ \x01 \x1f \x7f / \xc3\xa9 \b\f\n\r", 30));
+    append_json_string(out, "tab\t \"q\" \\ \x01 \x1f \x7f / \xc3\xa9 \b\f\n\r");
     EXPECT_EQ(out, "\"tab\\t \\\"q\\\" \\\\ \\u0001 \\u001f \x7f / \xc3\xa9 \\b\\f\\n\\r\"");
 
     out.clear();
