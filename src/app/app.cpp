@@ -1,11 +1,13 @@
 // Building the App and the fixed order of the work done every frame.
 #include "app/app.h"
 
+#include <fmt/format.h>
 #include <imgui.h>
 
 #include "app/app_args.h"
 #include "app/open_files.h"
 #include "app/pages.h"
+#include "app/results.h"
 #include "app/shell/panels.h"
 #include "model/bindings.h"
 #include "platform/theme.h"
@@ -14,10 +16,10 @@ namespace stickwise {
 
 namespace {
 
-Settings start_settings(bool smoke_test)
+LoadedSettings start_settings(bool smoke_test, const std::filesystem::path& file)
 {
-    if (smoke_test) return Settings{};
-    return Settings{};
+    if (smoke_test) return {};
+    return load_settings_file(file);
 }
 
 void apply_appearance(const Settings& settings)
@@ -39,8 +41,11 @@ Appearance appearance_of(const Settings& s)
 }  // namespace
 
 App::App(std::span<const std::string> args, std::optional<PortScan> port_scan)
-    : main(start_settings(smoke_flag(args))), smoke_test(smoke_flag(args))
+    : main(Settings{}), smoke_test(smoke_flag(args)), settings_file(settings_path())
 {
+    LoadedSettings loaded = start_settings(smoke_test, settings_file);
+    main.settings = std::move(loaded.settings);
+    keep_unreadable_settings = loaded.unreadable;
     apply_appearance(main.settings);
     saved_settings = main.settings;
     main.port_scan = std::move(port_scan);
@@ -128,6 +133,18 @@ void carry_appearance(App& app)
     app.main.settings.reduce_motion = cur.settings.reduce_motion;
 }
 
+void save_changed_settings(App& app)
+{
+    if (settings_equal(app.main.settings, app.saved_settings)) return;
+    auto saved = save_settings_file(app.settings_file, app.main.settings, app.keep_unreadable_settings);
+    if (saved.ok()) {
+        app.keep_unreadable_settings = false;
+    } else {
+        set_toast(app.main, fmt::format("Couldn't save settings. {}", saved.error()), ToastKind::Error);
+    }
+    app.saved_settings = app.main.settings;
+}
+
 void App::update(platform::Frame& frame)
 {
     handle_close_request(*this, frame);
@@ -150,6 +167,8 @@ void App::update(platform::Frame& frame)
 
     if (smoke_test) return;
 
+    if (results_stale(cur)) frame.request_repaint();
+
     if (appearance_of(cur.settings) != before) {
         apply_appearance(cur.settings);
         frame.request_repaint();
@@ -161,6 +180,7 @@ void App::update(platform::Frame& frame)
         if (demo) demo.reset();
         frame.request_repaint();
     }
+    save_changed_settings(*this);
 }
 
 }  // namespace stickwise

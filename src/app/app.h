@@ -28,6 +28,9 @@ public:
     std::optional<AppState> demo;
     Settings saved_settings;  // the main settings as last written to the settings file
     bool smoke_test = false;
+    std::filesystem::path settings_file;
+    // The file found at start did not load: it is moved aside, not lost, by the first save.
+    bool keep_unreadable_settings = false;
 };
 
 // Update step 1: a close request is refused while the main take is unsaved or being recorded.
@@ -45,6 +48,10 @@ void start_recording(AppState& state);
 
 // Update step 9: carries out an action that the "Save this recording?" decision let through.
 void run_pending_action(AppState& state, PendingAction action, platform::Frame& frame);
+
+// Update step 15: writes the main settings when they differ from the last written copy; a failed save
+// is told once and tried again at the next change.
+void save_changed_settings(App& app);
 
 // Update step 13: appearance chosen in any state is kept in the main settings, and alone never makes
 // results stale.

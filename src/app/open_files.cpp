@@ -5,6 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/format.h>
+
+#include "model/file_io.h"
+#include "model/recording_json.h"
+
 namespace stickwise {
 namespace fs = std::filesystem;
 
@@ -78,7 +83,19 @@ void open_paths(AppState& state, const std::vector<fs::path>& paths)
     std::vector<std::string> messages;
     for (const fs::path& path : paths) {
         switch (path_kind(path)) {
-        case PathKind::Recording:
+        case PathKind::Recording: {
+            auto bytes = read_file_bytes(path);
+            if (!bytes.ok()) {
+                messages.push_back(fmt::format("Couldn't open {}. {}", path.string(), bytes.error()));
+                break;
+            }
+            auto take = read_recording_json(bytes.value());
+            if (!take.ok()) {
+                messages.push_back(fmt::format("Couldn't open {}. {}", path.string(), take.error().to_text()));
+                break;
+            }
+            break;
+        }
         case PathKind::Chart:
             break;
         case PathKind::Refused:

@@ -221,6 +221,70 @@ TEST_F(AppTest, DroppedFilesGoToTheCurrentStateUnlessAnActionWaits)
     EXPECT_EQ(app.main.pending_action->kind, PendingAction::Kind::Record);
 }
 
+MidiConnection fake_connection()
+{
+    return MidiConnection{"TD-17", nullptr, std::make_shared<CaptureShared>()};
+}
+
+void queue(MidiConnection& c, MonoClock::time_point arrival, MidiKind kind, uint8_t note)
+{
+    std::lock_guard lock(c.shared->live_queue.mutex);
+    c.shared->live_queue.value.push_back(LiveEvent{arrival, 0.0, 9, note, 100, kind});
+}
+
+TEST_F(AppTest, LiveInputBindsNewNotesAndCountsHitsOfTheTake)
+{
+    AppState state(Settings{});
+    state.settings.bindings_confirmed = true;
+    state.midi = fake_connection();
+    const auto start = MonoClock::now();
+    state.recording_start = start;
+    queue(*state.midi, start - std::chrono::milliseconds(5), MidiKind::NoteOn, 38);  // before the take
+    queue(*state.midi, start, MidiKind::NoteOn, 23);
+    queue(*state.midi, start + std::chrono::milliseconds(5), MidiKind::NoteOff, 23);
+    queue(*state.midi, start + std::chrono::milliseconds(9), MidiKind::PolyAt, 49);
+    queue(*state.midi, start + std::chrono::milliseconds(10), MidiKind::NoteOn, 38);
+
+    platform::Frame f;
+    take_live_input(state, f);
+    EXPECT_EQ(state.hits_while_recording, 2u);
+    EXPECT_TRUE(state.settings.notes.contains(23));
+    EXPECT_TRUE(state.settings.notes.contains(38));
+    EXPECT_FALSE(state.settings.notes.contains(49));
+    EXPECT_FALSE(state.settings.bindings_confirmed);
+    EXPECT_EQ(f.repaint_after_ms, 16.0);
+    EXPECT_EQ(state.midi->shared->live_queue.value.size(), 0u);
+
+    state.page = kResultsPage;
+    platform::Frame g;
+    take_live_input(state, g);
+    EXPECT_EQ(g.repaint_after_ms, 50.0);
+
+    AppState offline(Settings{});
+    platform::Frame h;
+    take_live_input(offline, h);
+    EXPECT_FALSE(h.repaint_after_ms.has_value());
+}
+
+TEST_F(AppTest, StartingATakeNeedsAConnection)
+{
+    AppState state(Settings{});
+    state.page = kResultsPage;
+    set_toast(state, "Saved take.json", ToastKind::Success);
+    start_recording(state);
+    EXPECT_FALSE(state.is_recording());
+    EXPECT_EQ(state.page, kResultsPage);
+
+    state.midi = fake_connection();
+    state.hits_while_recording = 7;
+    start_recording(state);
+    EXPECT_TRUE(state.is_recording());
+    EXPECT_TRUE(state.midi->shared->recording.load());
+    EXPECT_EQ(state.hits_while_recording, 0u);
+    EXPECT_FALSE(state.toast.has_value());
+    EXPECT_EQ(state.page, kLiveMonitorPage);
+}
+
 TEST_F(AppTest, PendingActionsThatMayProceed)
 {
     App app = make_app({"stickwise"});

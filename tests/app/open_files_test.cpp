@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_dir.h"
+
 namespace stickwise {
 namespace {
 
@@ -76,6 +78,21 @@ TEST(OpenPaths, EveryRefusalIsOneLineOfOneToast)
     AppState quiet(Settings{});
     open_paths(quiet, {});
     EXPECT_FALSE(quiet.toast.has_value());
+}
+
+TEST(OpenPaths, RecordingsThatCannotBeReadAreTold)
+{
+    test::TempDir dir;
+    const auto broken = dir.write("broken.json", "{\"device\": \"TD-17\"}");
+    const auto missing = dir.path() / "missing.json";
+    AppState state(Settings{});
+    open_paths(state, {missing, "notes.txt", broken});
+    ASSERT_TRUE(state.toast.has_value());
+    EXPECT_EQ(state.toast->text, "Couldn't open " + missing.string() + ". No such file or directory\n" +
+                                     kRefusedFileMessage + "\n" + "Couldn't open " + broken.string() +
+                                     ". missing field `created_unix` at line 1 column 19");
+    EXPECT_EQ(state.toast->kind, ToastKind::Error);
+    EXPECT_FALSE(state.recording.has_value());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <imgui.h>
 
 #include "app/pages.h"
+#include "app/results.h"
 
 namespace stickwise {
 
@@ -53,6 +54,7 @@ void draw_panels(AppState& state, [[maybe_unused]] bool demo_running)
     const float page_x = layout.sidebar_width;
     if (begin_panel("##page_area", {page_x, 0.0f}, {std::max(display.x - page_x, 0.0f), display.y},
                     {layout.central_margin_x, layout.central_margin_y})) {
+        recompute_results(state);
         draw_current_page(state);
     }
     ImGui::End();
