@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "analysis/analysis.h"
+#include "app/live/replay.h"
 #include "app/port_scan.h"
+#include "app/review/timeline/timeline_view.h"
 #include "chart/chart.h"
 #include "chart/scoring/song_check.h"
 #include "midi_in/connection.h"
@@ -55,6 +57,7 @@ struct AppState {
     explicit AppState(Settings initial) : settings(std::move(initial)) {}
 
     std::optional<SongRange> song_range;  // manual song range of the song check; cleared with the chart
+    std::optional<SongRange> pending_range;  // the range being edited, while the range editor edits
     Settings settings;
     std::vector<std::string> input_ports;   // of the last scan (kept up to date in the main state only)
     std::vector<std::string> output_ports;
@@ -69,9 +72,11 @@ struct AppState {
     std::optional<Result<SongCheckResult>> song_check;
     std::optional<PendingAction> pending_action;
     std::optional<MonoClock::time_point> recording_start;  // set while recording
+    std::optional<ReplayCursor> replay;                    // the demo take's replay; only in the demo state
     std::optional<PortScan> port_scan;                     // a scan in progress
     std::shared_ptr<const AnalysisResult> analysis;        // replaced whole, read-only for the pages
     uint64_t hits_while_recording = 0;
+    TimelineView timeline;
     bool unsaved_take = false;
     bool analysis_dirty = false;
     bool include_raw_hits = true;

@@ -1,5 +1,6 @@
 // The ALSA sequencer through RtMidi: the MIDI service of a Linux desktop.
 #include <rtmidi/RtMidi.h>
+#include <unistd.h>
 
 #include "midi_in/delta_clock.h"
 #include "midi_in/midi_service.h"
@@ -158,6 +159,8 @@ private:
 
 std::unique_ptr<MidiService> open_alsa_service()
 {
+    // Without the sequencer device RtMidi would fail anyway, after printing to stderr.
+    if (access("/dev/snd/seq", R_OK | W_OK) != 0) return nullptr;
     try {
         auto in = std::make_unique<RtMidiIn>(RtMidi::LINUX_ALSA, std::string(kInputClientName));
         auto out = std::make_unique<RtMidiOut>(RtMidi::LINUX_ALSA, std::string(kThruClientName));
