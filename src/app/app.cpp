@@ -1,6 +1,9 @@
 // Building the App and the fixed order of the work done every frame.
 #include "app/app.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <fmt/format.h>
 #include <imgui.h>
 

@@ -95,6 +95,7 @@ TEST(Results, WithAChartTheSongCheckAnalysisIsShown)
     ASSERT_TRUE(state.song_check.has_value());
     ASSERT_TRUE(state.song_check->ok());
     EXPECT_EQ(state.song_check->value(), expected.value());
+    EXPECT_DOUBLE_EQ(state.timeline.start_s, expected.value().offset_ms / 1000.0);
     ASSERT_NE(state.analysis, nullptr);
     EXPECT_EQ(*state.analysis, expected.value().analysis);
 }
