@@ -2,11 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "model/drum.h"
+#include "model/result.h"
 
 namespace stickwise {
 
@@ -43,5 +46,29 @@ struct Settings {
     std::string midi_in;
     std::string midi_thru;
 };
+
+// True when all 18 fields are equal: floats as numbers (0.0 equals -0.0), texts byte for byte.
+bool settings_equal(const Settings& a, const Settings& b);
+
+// The value of an environment variable, or nullopt when it is not set.
+using EnvLookup = std::function<std::optional<std::string>(const char* name)>;
+
+// <folder>/Stickwise/settings.json, where the folder is $APPDATA; without it the platform's folder
+// for application settings ($XDG_CONFIG_HOME, else $HOME/.config); "." when none of them is set.
+std::filesystem::path settings_path(const EnvLookup& env);
+std::filesystem::path settings_path();  // from the process environment
+
+struct LoadedSettings {
+    Settings settings;        // the defaults when the file did not load
+    bool unreadable = false;  // a file is there but did not load: keep it aside before the first save
+};
+
+// A missing or unreadable file, or one that fails to parse, gives the defaults silently.
+LoadedSettings load_settings_file(const std::filesystem::path& path);
+
+// Creates the file's folder, then replaces the file with the settings text in one whole-file write.
+// With keep_unreadable, the file found there is first moved aside to "<name>.bak".
+// Errors are the operating system's text.
+Result<Unit> save_settings_file(const std::filesystem::path& path, const Settings& settings, bool keep_unreadable);
 
 }  // namespace stickwise

@@ -1,0 +1,192 @@
+// Building the App and the fixed order of the work done every frame.
+#include "app/app.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <fmt/format.h>
+#include <imgui.h>
+
+#include "app/app_args.h"
+#include "app/open_files.h"
+#include "app/pages.h"
+#include "app/results.h"
+#include "app/shell/panels.h"
+#include "app/takes.h"
+#include "model/bindings.h"
+#include "platform/theme.h"
+
+namespace stickwise {
+
+namespace {
+
+LoadedSettings start_settings(bool smoke_test, const std::filesystem::path& file)
+{
+    if (smoke_test) return {};
+    return load_settings_file(file);
+}
+
+void apply_appearance(const Settings& settings)
+{
+    platform::select_toolkit_theme(settings.dark_mode);
+}
+
+struct Appearance {
+    bool dark_mode = false;
+    bool reduce_motion = false;
+    friend bool operator==(const Appearance&, const Appearance&) = default;
+};
+
+Appearance appearance_of(const Settings& s)
+{
+    return {s.dark_mode, s.reduce_motion};
+}
+
+}  // namespace
+
+App::App(std::span<const std::string> args, std::optional<PortScan> port_scan)
+    : main(Settings{}), smoke_test(smoke_flag(args)), settings_file(settings_path())
+{
+    LoadedSettings loaded = start_settings(smoke_test, settings_file);
+    main.settings = std::move(loaded.settings);
+    keep_unreadable_settings = loaded.unreadable;
+    apply_appearance(main.settings);
+    saved_settings = main.settings;
+    main.port_scan = std::move(port_scan);
+
+    const AppArgs walked = walk_app_args(args);
+    std::vector<std::filesystem::path> paths(walked.paths.begin(), walked.paths.end());
+    open_paths(main, paths);
+    if (walked.tab) current_state().page = *walked.tab;
+}
+
+void handle_close_request(App& app, platform::Frame& frame)
+{
+    if (!frame.close_requested) return;
+    AppState& main = app.main;
+    if (!main.unsaved_take && !main.is_recording()) return;
+    frame.cancel_close = true;
+    app.demo.reset();
+    // A take without a Note On is refused with a toast, and the next close request closes.
+    if (main.is_recording()) stop_recording(main);
+    if (main.unsaved_take) main.pending_action = PendingAction::close();
+}
+
+void take_port_scan(AppState& main, platform::Frame& frame)
+{
+    if (!main.port_scan) return;
+    if (!main.port_scan->finished()) {
+        frame.request_repaint_after(24.0);
+        return;
+    }
+    auto joined = main.port_scan->join();
+    main.port_scan.reset();
+    if (!joined.ok() || !joined.value()) {
+        set_toast(main, "MIDI scan failed. Refresh to try again.", ToastKind::Error);
+        return;
+    }
+    apply_port_lists(std::move(*joined.value()), main.input_ports, main.output_ports, main.settings);
+}
+
+void take_live_input(AppState& cur, platform::Frame& frame)
+{
+    std::vector<LiveEvent> entries;
+    if (cur.midi) {
+        frame.request_repaint_after(cur.page == kLiveMonitorPage ? 16.0 : 50.0);
+        entries = take_live_events(*cur.midi);
+    }
+    for (const LiveEvent& e : entries) {
+        if (e.kind != MidiKind::NoteOn) continue;
+        ensure_note_setup(cur.settings, e.d1);
+        if (cur.recording_start && e.arrival >= *cur.recording_start) ++cur.hits_while_recording;
+    }
+}
+
+void start_recording(AppState& state)
+{
+    if (!state.midi) return;
+    start_capture(*state.midi);
+    state.recording_start = MonoClock::now();
+    state.hits_while_recording = 0;
+    state.toast.reset();
+    state.page = kLiveMonitorPage;
+}
+
+void run_pending_action(AppState& state, PendingAction action, platform::Frame& frame)
+{
+    switch (action.kind) {
+    case PendingAction::Kind::Record:
+        start_recording(state);
+        break;
+    case PendingAction::Kind::OpenFiles:
+        open_paths(state, action.paths);
+        break;
+    case PendingAction::Kind::Close:
+        state.unsaved_take = false;
+        frame.close_command = true;
+        break;
+    }
+}
+
+void carry_appearance(App& app)
+{
+    AppState& cur = app.current_state();
+    if (cur.analysis_snapshot) {
+        cur.analysis_snapshot->dark_mode = cur.settings.dark_mode;
+        cur.analysis_snapshot->reduce_motion = cur.settings.reduce_motion;
+    }
+    app.main.settings.dark_mode = cur.settings.dark_mode;
+    app.main.settings.reduce_motion = cur.settings.reduce_motion;
+}
+
+void save_changed_settings(App& app)
+{
+    if (settings_equal(app.main.settings, app.saved_settings)) return;
+    auto saved = save_settings_file(app.settings_file, app.main.settings, app.keep_unreadable_settings);
+    if (saved.ok()) {
+        app.keep_unreadable_settings = false;
+    } else {
+        set_toast(app.main, fmt::format("Couldn't save settings. {}", saved.error()), ToastKind::Error);
+    }
+    app.saved_settings = app.main.settings;
+}
+
+void App::update(platform::Frame& frame)
+{
+    handle_close_request(*this, frame);
+    take_port_scan(main, frame);
+
+    AppState& cur = current_state();
+    if (!frame.dropped_paths.empty() && !cur.pending_action) {
+        std::vector<std::filesystem::path> paths(frame.dropped_paths.begin(), frame.dropped_paths.end());
+        request_open_files(cur, paths);
+    }
+    const Appearance before = appearance_of(cur.settings);
+    take_live_input(cur, frame);
+
+    if (smoke_test) {
+        cur.page = static_cast<uint8_t>(std::min<uint64_t>(frame.number, kSongCheckPage));
+        frame.request_repaint();
+    }
+
+    draw_panels(cur, demo.has_value());
+
+    if (smoke_test) return;
+
+    if (results_stale(cur)) frame.request_repaint();
+
+    if (appearance_of(cur.settings) != before) {
+        apply_appearance(cur.settings);
+        frame.request_repaint();
+    }
+
+    const bool toggle = std::exchange(cur.demo_toggle_requested, false);
+    carry_appearance(*this);
+    if (toggle) {
+        if (demo) demo.reset();
+        frame.request_repaint();
+    }
+    save_changed_settings(*this);
+}
+
+}  // namespace stickwise

@@ -1,0 +1,60 @@
+// The application object the window shell owns: the main and demo states and the per-frame update.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "app/app_state.h"
+#include "app/port_scan.h"
+#include "model/settings.h"
+#include "platform/frame.h"
+#include "platform/window_shell.h"
+
+namespace stickwise {
+
+class App : public platform::Application {
+public:
+    // Reads the settings (the defaults in smoke mode), applies the theme, and walks the arguments
+    // (the program name first): --tab=, --demo, other -- options ignored, files opened.
+    App(std::span<const std::string> args, std::optional<PortScan> port_scan);
+
+    void update(platform::Frame& frame) override;
+
+    // The demo state while the demo runs, else the main one.
+    AppState& current_state() { return demo ? *demo : main; }
+
+    AppState main;
+    std::optional<AppState> demo;
+    Settings saved_settings;  // the main settings as last written to the settings file
+    bool smoke_test = false;
+    std::filesystem::path settings_file;
+    // The file found at start did not load: it is moved aside, not lost, by the first save.
+    bool keep_unreadable_settings = false;
+};
+
+// Update step 1: a close request is refused while the main take is unsaved or being recorded.
+void handle_close_request(App& app, platform::Frame& frame);
+
+// Update step 2: takes a finished port scan into the main state; asks for a repaint while it runs.
+void take_port_scan(AppState& main, platform::Frame& frame);
+
+// Update step 6: this frame's live MIDI; a first Note On of a note gives it a binding, and Note Ons
+// that arrive while recording are counted.
+void take_live_input(AppState& cur, platform::Frame& frame);
+
+// Starts a take on the state's connection (nothing without one) and shows the Live monitor.
+void start_recording(AppState& state);
+
+// Update step 9: carries out an action that the "Save this recording?" decision let through.
+void run_pending_action(AppState& state, PendingAction action, platform::Frame& frame);
+
+// Update step 15: writes the main settings when they differ from the last written copy; a failed save
+// is told once and tried again at the next change.
+void save_changed_settings(App& app);
+
+// Update step 13: appearance chosen in any state is kept in the main settings, and alone never makes
+// results stale.
+void carry_appearance(App& app);
+
+}  // namespace stickwise

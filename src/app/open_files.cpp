@@ -1,0 +1,125 @@
+// Which reader a path goes to, and what the user is told about the ones that fail.
+#include "app/open_files.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "app/set_chart.h"
+#include "app/takes.h"
+#include "model/file_io.h"
+#include "model/recording_json.h"
+
+namespace stickwise {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool valid_utf8(std::string_view s)
+{
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        size_t len = 0;
+        uint32_t cp = 0;
+        if (c < 0x80) { len = 1; cp = c; }
+        else if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; }
+        else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; }
+        else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; }
+        else return false;
+        if (i + len > s.size()) return false;
+        for (size_t k = 1; k < len; ++k) {
+            const auto cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        constexpr uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += len;
+    }
+    return true;
+}
+
+std::string ascii_lower(std::string_view s)
+{
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    return out;
+}
+
+}  // namespace
+
+PathKind path_kind(const fs::path& path)
+{
+    // extension() already gives nothing for ".json", ".." and a path ending in a separator.
+    const std::string ext = path.extension().string();
+    if (ext.size() < 2 || !valid_utf8(ext)) return PathKind::Refused;
+    const std::string lower = ascii_lower(std::string_view(ext).substr(1));
+    if (lower == "json") return PathKind::Recording;
+    if (lower == "chart" || lower == "mid" || lower == "midi") return PathKind::Chart;
+    return PathKind::Refused;
+}
+
+void request_open_files(AppState& state, std::vector<fs::path> paths)
+{
+    if (state.is_recording()) {
+        set_toast(state, "Stop recording before opening a file.", ToastKind::Error);
+        return;
+    }
+    if (state.replay) {
+        set_toast(state, "Exit the demo before opening your files.", ToastKind::Error);
+        return;
+    }
+    const bool has_recording = std::any_of(paths.begin(), paths.end(), [](const fs::path& p) {
+        return path_kind(p) == PathKind::Recording;
+    });
+    if (state.unsaved_take && has_recording) {
+        state.pending_action = PendingAction::open_files(std::move(paths));
+        return;
+    }
+    open_paths(state, paths);
+}
+
+void open_paths(AppState& state, const std::vector<fs::path>& paths)
+{
+    std::vector<std::string> messages;
+    for (const fs::path& path : paths) {
+        switch (path_kind(path)) {
+        case PathKind::Recording: {
+            auto bytes = read_file_bytes(path);
+            if (!bytes.ok()) {
+                messages.push_back(fmt::format("Couldn't open {}. {}", path.string(), bytes.error()));
+                break;
+            }
+            auto take = read_recording_json(bytes.value());
+            if (!take.ok()) {
+                messages.push_back(fmt::format("Couldn't open {}. {}", path.string(), take.error().to_text()));
+                break;
+            }
+            adopt_recording(state, std::move(take).value(), false);
+            break;
+        }
+        case PathKind::Chart:
+            // A chart that fails to load says why on the Song check page, so that page opens anyway.
+            set_chart(state, ChartSource::from_file(path));
+            state.page = kSongCheckPage;
+            break;
+        case PathKind::Refused:
+            messages.emplace_back(kRefusedFileMessage);
+            break;
+        }
+    }
+    if (messages.empty()) return;
+    std::string joined;
+    for (const std::string& m : messages) {
+        if (!joined.empty()) joined += '\n';
+        joined += m;
+    }
+    set_toast(state, std::move(joined), ToastKind::Error);
+}
+
+}  // namespace stickwise

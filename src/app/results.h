@@ -1,0 +1,16 @@
+// The lazy recomputation of the analysis and the song check shown by the review pages.
+#pragma once
+
+#include "app/app_state.h"
+
+namespace stickwise {
+
+// True on Bindings, Results or Song check with a take loaded, when a recomputation was forced or the
+// settings changed since the results were computed.
+bool results_stale(const AppState& state);
+
+// Recomputes when stale: with a chart the song check runs first and its analysis of the song range
+// is published; without one, or when it fails, the analysis of the whole take.
+void recompute_results(AppState& state);
+
+}  // namespace stickwise

@@ -1,0 +1,107 @@
+// Longest chains of pairs through Fenwick tables of best-chain prefixes, one table per match group.
+#include "chart/scoring/matching.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "chart/scoring/lane_kind.h"
+
+namespace stickwise {
+namespace {
+
+constexpr int64_t kNoPair = -1;
+
+struct Pair {
+    size_t note = 0;
+    size_t hit = 0;
+    int64_t previous = kNoPair;
+};
+
+struct Chain {
+    size_t matches = 0;
+    size_t flagged = 0;
+    double cost = 0.0;
+    int64_t last = kNoPair;  // the chain's last pair
+};
+
+// Only a strictly better chain replaces another, so the first one found keeps a tie.
+bool better(const Chain& a, const Chain& b)
+{
+    if (a.matches != b.matches) return a.matches > b.matches;
+    if (a.flagged != b.flagged) return a.flagged < b.flagged;
+    return a.cost < b.cost;
+}
+
+// Best chain ending at or before each hit position (1-based).
+class ChainTable {
+public:
+    explicit ChainTable(size_t hits) : tree_(hits + 1) {}
+
+    // Best chain among the hits at positions 1..position.
+    Chain best_up_to(size_t position) const
+    {
+        Chain best;
+        for (; position > 0; position -= position & (~position + 1))
+            if (better(tree_[position], best)) best = tree_[position];
+        return best;
+    }
+
+    void offer(size_t position, const Chain& chain)
+    {
+        for (; position < tree_.size(); position += position & (~position + 1))
+            if (better(chain, tree_[position])) tree_[position] = chain;
+    }
+
+    size_t size() const { return tree_.size() - 1; }
+
+private:
+    std::vector<Chain> tree_;
+};
+
+}  // namespace
+
+std::vector<MatchedPair> match_notes(std::span<const PlacedNote> notes, std::span<const ScoredHit> hits,
+                                     HitWindow window, bool pro_drums)
+{
+    std::array<std::optional<ChainTable>, kLaneCount> tables;
+    std::vector<Pair> pairs;
+
+    auto time_less = [](const ScoredHit& h, double t) { return h.t_ms < t; };
+    auto less_time = [](double t, const ScoredHit& h) { return t < h.t_ms; };
+    for (size_t ni = 0; ni < notes.size(); ++ni) {
+        const PlacedNote& note = notes[ni];
+        const double c = note.t_ms;
+        const size_t first = static_cast<size_t>(
+            std::lower_bound(hits.begin(), hits.end(), c - window.early, time_less) - hits.begin());
+        const size_t end = static_cast<size_t>(
+            std::upper_bound(hits.begin(), hits.end(), c + window.late, less_time) - hits.begin());
+        if (first >= end) continue;
+
+        std::optional<ChainTable>& table = tables[static_cast<size_t>(match_group(note.lane, pro_drums))];
+        // Latest candidate first: a chain can then never take this note twice, because every
+        // pair stored for it sits above the positions the earlier candidates look up.
+        for (size_t k = end; k-- > first;) {
+            const ScoredHit& hit = hits[k];
+            if (hit.below_threshold || !hit.lane || !same_kind(*hit.lane, note.lane, pro_drums)) continue;
+            if (!table) table.emplace(hits.size());
+            const Chain before = table->best_up_to(k);
+            pairs.push_back(Pair{ni, k, before.last});
+            const Chain chain{before.matches + 1, before.flagged + (hit.flagged ? 1 : 0),
+                              before.cost + std::fabs(hit.t_ms - c), static_cast<int64_t>(pairs.size() - 1)};
+            table->offer(k + 1, chain);
+        }
+    }
+
+    std::vector<MatchedPair> matched;
+    for (const std::optional<ChainTable>& table : tables) {
+        if (!table) continue;
+        for (int64_t p = table->best_up_to(table->size()).last; p != kNoPair; p = pairs[static_cast<size_t>(p)].previous)
+            matched.push_back(MatchedPair{pairs[static_cast<size_t>(p)].note, pairs[static_cast<size_t>(p)].hit});
+    }
+    std::sort(matched.begin(), matched.end(), [](const MatchedPair& a, const MatchedPair& b) { return a.note < b.note; });
+    return matched;
+}
+
+}  // namespace stickwise

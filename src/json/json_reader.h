@@ -1,0 +1,261 @@
+// Reads JSON text straight into typed records, with fixed error messages and positions.
+//
+// One pass over the bytes; no document tree, no copy of the input. Each read_* call reads one value
+// (leading whitespace allowed) and returns false on the first error, after which error() tells
+// what and where. Lines and columns are only counted when an error is reported.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "json/json_error.h"
+
+namespace stickwise {
+
+// The fields of a record in declared order; bit i of a mask stands for field i.
+struct JsonRecordShape {
+    std::string_view name;                     // "MidiEv": messages say "struct MidiEv"
+    std::span<const std::string_view> fields;  // keys, in declared order (at most 32)
+    uint32_t required_in_object = 0;           // fields without a default when read from an object
+    uint32_t required_in_array = 0;            // the same for the positional (array) form
+};
+
+class JsonReader {
+public:
+    // Nesting deeper than this many arrays and objects (the top-level value is level 1) is refused.
+    static constexpr int kMaxDepth = 127;
+
+    explicit JsonReader(std::string_view input);
+
+    // Call after the top-level value: only whitespace may follow.
+    [[nodiscard]] bool finish();
+    // The error of the read that returned false.
+    JsonError error() const;
+
+    [[nodiscard]] bool read_bool(bool& out);
+    [[nodiscard]] bool read_u8(uint8_t& out);
+    [[nodiscard]] bool read_u64(uint64_t& out);
+    [[nodiscard]] bool read_f64(double& out);
+    [[nodiscard]] bool read_string(std::string& out);
+    // A variant name, or the one-member object form {"Name": null}; `out` is the index in `names`.
+    [[nodiscard]] bool read_enum(std::span<const std::string_view> names, size_t& out);
+    // For optional values: consumes a null and sets is_null, or leaves the value to be read.
+    [[nodiscard]] bool read_null(bool& is_null);
+    // Checks and passes over one value of any kind.
+    [[nodiscard]] bool skip_value();
+
+    // An object (keys in any order, unknown keys skipped) or the positional array form.
+    // read_field(size_t index) reads the value of field `index`; absent fields keep what the
+    // caller put there.
+    template <typename ReadField>
+    [[nodiscard]] bool read_record(const JsonRecordShape& shape, ReadField&& read_field);
+    // read_element() reads one element.
+    template <typename ReadElement>
+    [[nodiscard]] bool read_sequence(ReadElement&& read_element);
+    // An object keyed by an integer 0-255 in quotes ("36"); read_entry(uint8_t key) reads the value.
+    template <typename ReadEntry>
+    [[nodiscard]] bool read_map_by_u8(ReadEntry&& read_entry);
+    // An object keyed by variant names; read_entry(size_t index) reads the value.
+    template <typename ReadEntry>
+    [[nodiscard]] bool read_map_by_name(std::span<const std::string_view> names, ReadEntry&& read_entry);
+
+private:
+    struct Number {
+        enum class Kind : uint8_t { Unsigned, Signed, Float } kind = Kind::Unsigned;
+        uint64_t u = 0;
+        int64_t i = 0;
+        double f = 0.0;
+    };
+
+    // Next byte after whitespace, not consumed; -1 at the end of the input.
+    int peek_after_ws()
+    {
+        while (cur_ < end_) {
+            const unsigned char c = *cur_;
+            if (c != ' ' && c != '\n' && c != '\t' && c != '\r') return c;
+            ++cur_;
+        }
+        return -1;
+    }
+
+    bool enter();
+    void leave() { ++remaining_depth_; }
+
+    // 1: a key follows and its opening quote is consumed; 0: the closing brace is next (not
+    // consumed); -1: error.
+    int next_key(bool& first);
+    // 1: an element follows; 0: the closing bracket is next (not consumed); -1: error.
+    int next_element(bool& first);
+    bool colon();
+    bool end_array();
+
+    // cur_ is past the opening quote; on success past the closing one. `text` points into the
+    // input when the string has no escapes, else into `buffer`.
+    bool parse_string(std::string& buffer, std::string_view& text);
+    bool parse_escape(std::string& buffer);
+    bool parse_unicode_escape(std::string& buffer);
+    bool parse_hex(uint32_t& out);
+    bool parse_ident(std::string_view rest);
+    bool skip_string();
+    bool skip_number();
+    bool parse_number(Number& out, bool convert);
+    bool u8_from(const Number& n, uint8_t& out);
+    bool find_variant(std::span<const std::string_view> names, std::string_view text, size_t& out);
+
+    // An error at a byte offset; `fail_here` counts the bytes consumed, `fail_peek` also the
+    // byte looked at next.
+    bool fail_at(std::string_view message, const unsigned char* at);
+    bool fail_here(std::string_view message) { return fail_at(message, cur_); }
+    bool fail_peek(std::string_view message) { return fail_at(message, cur_ < end_ ? cur_ + 1 : end_); }
+    // A record-level error: positioned after any whitespace and the record's own closing bracket.
+    bool fail_record(std::string_view message, char closing);
+    // The next value has the wrong kind; reads it to describe it ("integer `5`").
+    bool fail_invalid_type(std::string_view expected);
+    bool fail_missing(const JsonRecordShape& shape, uint32_t missing);
+    bool fail_duplicate(std::string_view field);
+    bool fail_length(const JsonRecordShape& shape, size_t index);
+
+    const unsigned char* begin_;
+    const unsigned char* cur_;
+    const unsigned char* end_;
+    int remaining_depth_ = kMaxDepth + 1;
+    std::string scratch_;
+    std::string skip_stack_;
+    std::string error_message_;
+    size_t error_offset_ = 0;
+};
+
+template <typename ReadField>
+bool JsonReader::read_record(const JsonRecordShape& shape, ReadField&& read_field)
+{
+    const int c = peek_after_ws();
+    if (c == '{') {
+        if (!enter()) return false;
+        ++cur_;
+        uint32_t seen = 0;
+        bool first = true;
+        for (;;) {
+            const int more = next_key(first);
+            if (more < 0) return false;
+            if (more == 0) break;
+            std::string_view key;
+            if (!parse_string(scratch_, key)) return false;
+            size_t index = 0;
+            while (index < shape.fields.size() && shape.fields[index] != key) ++index;
+            if (index == shape.fields.size()) {
+                if (!colon() || !skip_value()) return false;
+                continue;
+            }
+            const uint32_t bit = uint32_t{1} << index;
+            if (seen & bit) return fail_duplicate(shape.fields[index]);
+            seen |= bit;
+            if (!colon() || !read_field(index)) return false;
+        }
+        if (const uint32_t missing = shape.required_in_object & ~seen) return fail_missing(shape, missing);
+        ++cur_;
+        leave();
+        return true;
+    }
+    if (c == '[') {
+        if (!enter()) return false;
+        ++cur_;
+        bool first = true;
+        for (size_t index = 0; index < shape.fields.size(); ++index) {
+            const int more = next_element(first);
+            if (more < 0) return false;
+            if (more == 0) {
+                if (shape.required_in_array & (uint32_t{1} << index)) return fail_length(shape, index);
+                continue;
+            }
+            if (!read_field(index)) return false;
+        }
+        if (!end_array()) return false;
+        leave();
+        return true;
+    }
+    if (c < 0) return fail_peek("EOF while parsing a value");
+    std::string expected = "struct ";
+    expected += shape.name;
+    return fail_invalid_type(expected);
+}
+
+template <typename ReadElement>
+bool JsonReader::read_sequence(ReadElement&& read_element)
+{
+    const int c = peek_after_ws();
+    if (c != '[') {
+        if (c < 0) return fail_peek("EOF while parsing a value");
+        return fail_invalid_type("a sequence");
+    }
+    if (!enter()) return false;
+    ++cur_;
+    bool first = true;
+    for (;;) {
+        const int more = next_element(first);
+        if (more < 0) return false;
+        if (more == 0) break;
+        if (!read_element()) return false;
+    }
+    ++cur_;
+    leave();
+    return true;
+}
+
+template <typename ReadEntry>
+bool JsonReader::read_map_by_u8(ReadEntry&& read_entry)
+{
+    const int c = peek_after_ws();
+    if (c != '{') {
+        if (c < 0) return fail_peek("EOF while parsing a value");
+        return fail_invalid_type("a map");
+    }
+    if (!enter()) return false;
+    ++cur_;
+    bool first = true;
+    for (;;) {
+        const int more = next_key(first);
+        if (more < 0) return false;
+        if (more == 0) break;
+        if (cur_ == end_ || !((*cur_ >= '0' && *cur_ <= '9') || *cur_ == '-'))
+            return fail_here("invalid value: expected key to be a number in quotes");
+        Number n;
+        uint8_t key = 0;
+        if (!parse_number(n, true) || !u8_from(n, key)) return false;
+        if (cur_ == end_ || *cur_ != '"') return fail_peek("expected `\"`");
+        ++cur_;
+        if (!colon() || !read_entry(key)) return false;
+    }
+    ++cur_;
+    leave();
+    return true;
+}
+
+template <typename ReadEntry>
+bool JsonReader::read_map_by_name(std::span<const std::string_view> names, ReadEntry&& read_entry)
+{
+    const int c = peek_after_ws();
+    if (c != '{') {
+        if (c < 0) return fail_peek("EOF while parsing a value");
+        return fail_invalid_type("a map");
+    }
+    if (!enter()) return false;
+    ++cur_;
+    bool first = true;
+    for (;;) {
+        const int more = next_key(first);
+        if (more < 0) return false;
+        if (more == 0) break;
+        std::string_view text;
+        size_t index = 0;
+        if (!parse_string(scratch_, text) || !find_variant(names, text, index)) return false;
+        if (!colon() || !read_entry(index)) return false;
+    }
+    ++cur_;
+    leave();
+    return true;
+}
+
+}  // namespace stickwise

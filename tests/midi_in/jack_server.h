@@ -1,0 +1,291 @@
+// A private JACK server for one test or benchmark, and two raw clients: a kit that sends at exact
+// frames and a game that records what reaches it.
+#pragma once
+
+#include <jack/jack.h>
+#include <jack/midiport.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace stickwise::testing {
+
+// Polls `done` every 2 ms until it holds or `timeout` passes; returns whether it held.
+template <typename Pred>
+bool wait_until(Pred done, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+inline void quiet_jack(const char*) {}
+
+// jackd with the dummy driver under a name of its own, so that parallel tests and a developer's
+// own server never meet. Clients of this process reach it through JACK_DEFAULT_SERVER.
+class JackServer {
+public:
+    static constexpr uint32_t kSampleRate = 48000;
+
+    // Empty `error` on success.
+    JackServer(uint32_t period_frames, const std::string& log_path, std::string& error)
+    {
+        static std::atomic<int> counter{0};
+        name_ = "stickwise-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+        const std::string period = std::to_string(period_frames);
+        const std::string rate = std::to_string(kSampleRate);
+        std::vector<std::string> args = {"jackd", "--no-realtime", "-n", name_, "-d", "dummy",
+                                         "-r", rate, "-p", period, "-C", "0", "-P", "0"};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, log_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        const int rc = posix_spawnp(&pid_, "jackd", &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (rc != 0) {
+            pid_ = -1;
+            error = "could not start jackd";
+            return;
+        }
+        setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
+        jack_set_error_function(&quiet_jack);
+        jack_set_info_function(&quiet_jack);
+
+        bool exited = false;
+        const bool ready = wait_until(
+            [&] {
+                int status = 0;
+                if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                    exited = true;
+                    pid_ = -1;
+                    return true;
+                }
+                jack_status_t st{};
+                jack_client_t* probe = jack_client_open("probe", JackNoStartServer, &st);
+                if (!probe) return false;
+                jack_client_close(probe);
+                return true;
+            },
+            std::chrono::seconds(10));
+        if (exited) error = "jackd exited at start (see " + log_path + ")";
+        else if (!ready) error = "jackd was not ready within 10 s";
+    }
+
+    ~JackServer() { stop(); }
+    JackServer(const JackServer&) = delete;
+    JackServer& operator=(const JackServer&) = delete;
+
+    const std::string& name() const { return name_; }
+
+    void stop()
+    {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        int status = 0;
+        const bool gone = wait_until([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, std::chrono::seconds(5));
+        if (!gone) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, &status, 0);
+        }
+        pid_ = -1;
+    }
+
+private:
+    std::string name_;
+    pid_t pid_ = -1;
+};
+
+struct TimedMessage {
+    uint64_t frame = 0;  // from the first cycle after send()
+    uint8_t size = 0;
+    std::array<uint8_t, 8> bytes{};
+};
+
+inline TimedMessage timed(uint64_t frame, std::initializer_list<uint8_t> bytes)
+{
+    TimedMessage m;
+    m.frame = frame;
+    for (uint8_t b : bytes) m.bytes[m.size++] = b;
+    return m;
+}
+
+// A raw JACK client with one MIDI port.
+class TestClient {
+public:
+    TestClient(const char* client_name, const char* port_name, unsigned long flags)
+    {
+        client_ = jack_client_open(client_name, static_cast<jack_options_t>(JackNoStartServer | JackUseExactName),
+                                   &status_);
+        if (!client_) return;
+        port_ = jack_port_register(client_, port_name, JACK_DEFAULT_MIDI_TYPE, flags, 0);
+        jack_set_process_callback(client_, &TestClient::process, this);
+    }
+    virtual ~TestClient() { close(); }
+    TestClient(const TestClient&) = delete;
+    TestClient& operator=(const TestClient&) = delete;
+
+    bool ok() const { return client_ && port_; }
+    // What jack_client_open reported, for a failed client.
+    unsigned status() const { return static_cast<unsigned>(status_); }
+    // Call last in the derived constructor: the process callback may run from here on.
+    bool activate() { return ok() && jack_activate(client_) == 0; }
+    jack_client_t* client() const { return client_; }
+    jack_port_t* port() const { return port_; }
+    std::string port_name() const { return port_ ? jack_port_name(port_) : ""; }
+
+    // Makes the port vanish, as when a device is unplugged.
+    void remove_port()
+    {
+        jack_deactivate(client_);
+        jack_port_unregister(client_, port_);
+        port_ = nullptr;
+    }
+
+    void close()
+    {
+        if (client_) jack_client_close(client_);
+        client_ = nullptr;
+    }
+
+protected:
+    virtual void cycle(jack_nframes_t nframes) = 0;
+
+private:
+    static int process(jack_nframes_t nframes, void* arg)
+    {
+        static_cast<TestClient*>(arg)->cycle(nframes);
+        return 0;
+    }
+
+    jack_status_t status_{};
+    jack_client_t* client_ = nullptr;
+    jack_port_t* port_ = nullptr;
+};
+
+// Sends a schedule of messages, each at its exact frame.
+class KitClient final : public TestClient {
+public:
+    explicit KitClient(const char* client_name = "test-kit") : TestClient(client_name, "kit", JackPortIsOutput)
+    {
+        activate();
+    }
+    ~KitClient() override { close(); }
+
+    // Frames of `schedule` count from the start of the next cycle.
+    void send(std::vector<TimedMessage> schedule)
+    {
+        schedule_ = std::move(schedule);
+        sent_frames_.assign(schedule_.size(), 0);
+        armed_.store(true, std::memory_order_release);
+    }
+    std::size_t sent() const { return sent_.load(std::memory_order_acquire); }
+    std::size_t failed() const { return failed_.load(std::memory_order_acquire); }
+    bool all_sent() const { return armed_.load() && sent() == schedule_.size(); }
+    // The JACK frame time at which message i went out; valid once sent.
+    uint32_t sent_frame(std::size_t i) const { return sent_frames_[i]; }
+
+protected:
+    void cycle(jack_nframes_t nframes) override
+    {
+        void* buffer = jack_port_get_buffer(port(), nframes);
+        jack_midi_clear_buffer(buffer);
+        if (!armed_.load(std::memory_order_acquire)) return;
+        const jack_nframes_t start = jack_last_frame_time(client());
+        if (!based_) {
+            base_ = start;
+            based_ = true;
+        }
+        const uint64_t rel = static_cast<uint32_t>(start - base_);
+        std::size_t next = sent_.load(std::memory_order_relaxed);
+        while (next < schedule_.size() && schedule_[next].frame < rel + nframes) {
+            const TimedMessage& m = schedule_[next];
+            const auto offset = static_cast<jack_nframes_t>(m.frame >= rel ? m.frame - rel : 0);
+            if (jack_midi_event_write(buffer, offset, m.bytes.data(), m.size) != 0) failed_.fetch_add(1);
+            sent_frames_[next] = start + offset;
+            ++next;
+        }
+        sent_.store(next, std::memory_order_release);
+    }
+
+private:
+    std::vector<TimedMessage> schedule_;
+    std::vector<uint32_t> sent_frames_;
+    std::atomic<bool> armed_{false};
+    std::atomic<std::size_t> sent_{0};
+    std::atomic<std::size_t> failed_{0};
+    bool based_ = false;
+    jack_nframes_t base_ = 0;
+};
+
+struct ReceivedMessage {
+    uint32_t frame = 0;  // JACK frame time
+    uint8_t size = 0;
+    std::array<uint8_t, 8> bytes{};
+
+    std::vector<uint8_t> data() const { return {bytes.begin(), bytes.begin() + size}; }
+};
+
+// Records what reaches its port, without allocating in the cycle.
+class GameClient final : public TestClient {
+public:
+    explicit GameClient(std::size_t capacity, const char* client_name = "test-game")
+        : TestClient(client_name, "game", JackPortIsInput), received_(capacity)
+    {
+        activate();
+    }
+    ~GameClient() override { close(); }
+
+    std::size_t count() const { return count_.load(std::memory_order_acquire); }
+    const ReceivedMessage& at(std::size_t i) const { return received_[i]; }
+    std::size_t overflow() const { return overflow_.load(); }
+
+protected:
+    void cycle(jack_nframes_t nframes) override
+    {
+        void* buffer = jack_port_get_buffer(port(), nframes);
+        const jack_nframes_t start = jack_last_frame_time(client());
+        const uint32_t n = jack_midi_get_event_count(buffer);
+        std::size_t count = count_.load(std::memory_order_relaxed);
+        for (uint32_t i = 0; i < n; ++i) {
+            jack_midi_event_t ev;
+            if (jack_midi_event_get(&ev, buffer, i) != 0) continue;
+            if (count == received_.size() || ev.size > 8) {
+                overflow_.fetch_add(1);
+                continue;
+            }
+            ReceivedMessage& r = received_[count++];
+            r.frame = start + ev.time;
+            r.size = static_cast<uint8_t>(ev.size);
+            std::copy(ev.buffer, ev.buffer + ev.size, r.bytes.begin());
+        }
+        count_.store(count, std::memory_order_release);
+    }
+
+private:
+    std::vector<ReceivedMessage> received_;
+    std::atomic<std::size_t> count_{0};
+    std::atomic<std::size_t> overflow_{0};
+};
+
+}  // namespace stickwise::testing

@@ -1,0 +1,197 @@
+// Capture over a real JACK server: our client records a kit and forwards it to a game in the same cycle.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "midi_in/connection.h"
+#include "midi_in/jack_server.h"
+#include "midi_in/midi_service.h"
+
+// libjack's metadata store (Berkeley DB) keeps a few blocks to the end of the process when a
+// client fails to open; they are not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdb-5.3.so\n"; }
+
+namespace stickwise {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::GameClient;
+using testing::JackServer;
+using testing::KitClient;
+using testing::timed;
+using testing::TimedMessage;
+using testing::wait_until;
+
+constexpr double kFramesPerMs = JackServer::kSampleRate / 1000.0;
+const std::string kHelp =
+    ". If the game is running and already using the kit, close it or use the MIDI thru option (see Help).";
+
+class JackCapture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        server_ = std::make_unique<JackServer>(1024, std::string(STICKWISE_BINARY_DIR) + "/jackd-capture-test.log",
+                                               error);
+        ASSERT_EQ(error, "");
+        kit_ = std::make_unique<KitClient>();
+        game_ = std::make_unique<GameClient>(1000);
+        ASSERT_TRUE(kit_->ok() && game_->ok()) << "status " << kit_->status() << " " << game_->status();
+        service_ = open_jack_service();
+        ASSERT_NE(service_, nullptr);
+    }
+
+    void TearDown() override
+    {
+        service_.reset();
+        game_.reset();
+        kit_.reset();
+        server_.reset();
+    }
+
+    std::size_t connections_of_game() const
+    {
+        const char** ports = jack_port_get_all_connections(game_->client(), game_->port());
+        std::size_t n = 0;
+        for (const char** p = ports; p && *p; ++p) ++n;
+        jack_free(static_cast<void*>(ports));
+        return n;
+    }
+
+    std::unique_ptr<JackServer> server_;
+    std::unique_ptr<KitClient> kit_;
+    std::unique_ptr<GameClient> game_;
+    std::unique_ptr<MidiService> service_;
+};
+
+TEST_F(JackCapture, RecordsTheKitAndForwardsEveryMessageInTheSameCycle)
+{
+    const PortLists lists = scan_midi_ports(*service_);
+    EXPECT_EQ(lists.inputs, std::vector<std::string>{"test-kit:kit"});
+    EXPECT_EQ(lists.outputs, std::vector<std::string>{"test-game:game"});
+
+    auto connected = connect_midi_input(*service_, "test-kit:kit", std::string("test-game:game"));
+    ASSERT_TRUE(connected.ok()) << connected.error();
+    MidiConnection connection = std::move(connected).value();
+    start_capture(connection);
+
+    // One cycle is 1024 frames; the first two notes are 96 frames (2 ms) apart inside it.
+    const std::vector<TimedMessage> schedule = {
+        timed(100, {0x99, 38, 100}),      timed(196, {0x99, 42, 80}),  timed(300, {0xF8}),
+        timed(400, {0xC5, 0x10}),         timed(500, {0xFA}),          timed(600, {0xFE}),
+        timed(700, {0xF0, 0x41, 0xF7}),   timed(1100, {0x99, 38, 0}),  timed(1200, {0xFC}),
+        timed(1300, {0xA9, 49, 127}),     timed(1400, {0xB9, 4, 90}),  timed(2100, {0x89, 42, 64}),
+    };
+    // Clock, active sensing and system exclusive never pass the input.
+    const std::vector<std::size_t> passed = {0, 1, 3, 4, 7, 8, 9, 10, 11};
+    kit_->send(schedule);
+    ASSERT_TRUE(wait_until([&] { return kit_->all_sent() && game_->count() >= passed.size(); }, 5s))
+        << "sent " << kit_->sent() << ", game received " << game_->count();
+    EXPECT_EQ(kit_->failed(), 0u);
+
+    ASSERT_EQ(game_->count(), passed.size());
+    for (std::size_t i = 0; i < passed.size(); ++i) {
+        SCOPED_TRACE(i);
+        const TimedMessage& m = schedule[passed[i]];
+        EXPECT_EQ(game_->at(i).data(), std::vector<uint8_t>(m.bytes.begin(), m.bytes.begin() + m.size));
+        // Same frame of the same cycle: the copy leaves in the cycle the message came in.
+        EXPECT_EQ(game_->at(i).frame, kit_->sent_frame(passed[i]));
+    }
+
+    const std::vector<MidiEv> take = take_captured_events(connection);
+    const std::vector<MidiEv> expected = {
+        {0, MidiKind::NoteOn, 9, 38, 100}, {0, MidiKind::NoteOn, 9, 42, 80},  {0, MidiKind::Other, 5, 16, 0},
+        {0, MidiKind::NoteOff, 9, 38, 0},  {0, MidiKind::PolyAt, 9, 49, 127}, {0, MidiKind::Cc, 9, 4, 90},
+        {0, MidiKind::NoteOff, 9, 42, 64},
+    };
+    const std::vector<uint64_t> frames = {100, 196, 400, 1100, 1300, 1400, 2100};
+    ASSERT_EQ(take.size(), expected.size());
+    EXPECT_GE(take[0].t_ms, 0.0);
+    for (std::size_t i = 0; i < take.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(take[i].kind, expected[i].kind);
+        EXPECT_EQ(take[i].ch, expected[i].ch);
+        EXPECT_EQ(take[i].d1, expected[i].d1);
+        EXPECT_EQ(take[i].d2, expected[i].d2);
+        EXPECT_NEAR(take[i].t_ms - take[0].t_ms, double(frames[i] - frames[0]) / kFramesPerMs, 0.05);
+    }
+
+    const std::vector<LiveEvent> live = take_live_events(connection);
+    ASSERT_EQ(live.size(), take.size());
+    for (std::size_t i = 0; i < live.size(); ++i) EXPECT_EQ(live[i].t_ms, take[i].t_ms);
+    // Each entry arrives at its own frame's instant, not at the cycle's.
+    const double gap_ms = std::chrono::duration<double, std::milli>(live[1].arrival - live[0].arrival).count();
+    EXPECT_NEAR(gap_ms, 2.0, 0.1);
+
+    // Disconnect takes our client, and the thru connection with it.
+    { MidiConnection dropped = std::move(connection); }
+    EXPECT_EQ(connections_of_game(), 0u);
+}
+
+TEST_F(JackCapture, NamesWhatIsMissing)
+{
+    auto no_input = connect_midi_input(*service_, "test-kit:Kit", std::nullopt);
+    ASSERT_FALSE(no_input.ok());
+    EXPECT_EQ(no_input.error(), "MIDI input 'test-kit:Kit' not found");
+
+    auto no_thru = connect_midi_input(*service_, "test-kit:kit", std::string("test-game:gam"));
+    ASSERT_FALSE(no_thru.ok());
+    EXPECT_EQ(no_thru.error(), "MIDI output 'test-game:gam' not found");
+    EXPECT_EQ(connections_of_game(), 0u);
+}
+
+// Lets the kit vanish between the listing and the opening of the input.
+class VanishingInput final : public MidiService {
+public:
+    VanishingInput(MidiService& real, std::function<void()> vanish) : real_(real), vanish_(std::move(vanish)) {}
+    std::string_view name() const override { return real_.name(); }
+    std::vector<std::optional<std::string>> input_ports() override { return real_.input_ports(); }
+    std::vector<std::optional<std::string>> output_ports() override { return real_.output_ports(); }
+    Result<std::unique_ptr<MidiOutput>> open_output(std::size_t i, const std::string& name) override
+    {
+        return real_.open_output(i, name);
+    }
+    Result<std::unique_ptr<MidiInput>> open_input(std::size_t i, const std::string& name,
+                                                  std::shared_ptr<CaptureShared> shared) override
+    {
+        vanish_();
+        return real_.open_input(i, name, std::move(shared));
+    }
+
+private:
+    MidiService& real_;
+    std::function<void()> vanish_;
+};
+
+TEST_F(JackCapture, ThruOpenedForAnInputThatCannotOpenIsClosedAgain)
+{
+    std::size_t thru_connections = 0;
+    VanishingInput service(*service_, [&] {
+        thru_connections = connections_of_game();
+        kit_->remove_port();
+    });
+    auto connection = connect_midi_input(service, "test-kit:kit", std::string("test-game:game"));
+    ASSERT_FALSE(connection.ok());
+    EXPECT_EQ(connection.error(), "Couldn't open 'test-kit:kit': invalid port" + kHelp);
+    EXPECT_EQ(thru_connections, 1u);
+    EXPECT_EQ(connections_of_game(), 0u);
+}
+
+TEST(JackService, IsAbsentWithoutAServer)
+{
+    const std::string name = "stickwise-test-none-" + std::to_string(getpid());
+    setenv("JACK_DEFAULT_SERVER", name.c_str(), 1);
+    EXPECT_EQ(open_jack_service(), nullptr);
+    if (open_alsa_service()) GTEST_SKIP() << "this machine has ALSA";
+
+    // Neither service: empty lists, and connecting names the missing input.
+    const PortLists lists = scan_midi_ports();
+    EXPECT_TRUE(lists.inputs.empty());
+    EXPECT_TRUE(lists.outputs.empty());
+    auto connection = connect_midi_input("TD-17", std::string("loopMIDI"));
+    ASSERT_FALSE(connection.ok());
+    EXPECT_EQ(connection.error(), "MIDI input 'TD-17' not found");
+}
+
+}  // namespace
+}  // namespace stickwise
