@@ -1,27 +1,7 @@
-# The window shell's own tests, and keeping the headless GUI harness out of the programs without a GUI.
+# The window shell's own tests, and the program in a real window.
 if(NOT STICKWISE_TESTS)
   return()
 endif()
-
-# Every test program gets tests/support/*.cpp; the GUI harness belongs only to those that link the
-# window library. Deferred, so that test programs defined after this file are covered too.
-function(stickwise_keep_gui_harness_in_gui_tests)
-  get_property(targets DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
-  foreach(target ${targets})
-    get_target_property(type ${target} TYPE)
-    if(NOT type STREQUAL "EXECUTABLE")
-      continue()
-    endif()
-    get_target_property(libs ${target} LINK_LIBRARIES)
-    if("stickwise_ui" IN_LIST libs)
-      continue()
-    endif()
-    get_target_property(sources ${target} SOURCES)
-    list(FILTER sources EXCLUDE REGEX "/tests/support/imgui_harness\\.cpp$")
-    set_target_properties(${target} PROPERTIES SOURCES "${sources}")
-  endforeach()
-endfunction()
-cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL stickwise_keep_gui_harness_in_gui_tests)
 
 # A real window under a virtual X server: it opens, draws, takes a screenshot and closes itself.
 add_executable(window_shell_check tests/platform/window_shell_check.cpp)

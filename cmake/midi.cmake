@@ -1,7 +1,6 @@
 # MIDI capture over a real JACK server: each test starts a private jackd. Servers that start and
 # stop side by side trip over JACK's shared registry, so these tests run one at a time.
 if(STICKWISE_TESTS)
-  file(GLOB_RECURSE STICKWISE_TEST_HELPERS CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/support/*.cpp")
   add_executable(midi_jack_tests tests/midi_in/jack_service_itest.cpp ${STICKWISE_TEST_HELPERS})
   target_include_directories(midi_jack_tests PRIVATE tests)
   target_link_libraries(midi_jack_tests PRIVATE stickwise_midi GTest::gtest GTest::gtest_main)

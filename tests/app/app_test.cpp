@@ -9,7 +9,7 @@
 
 #include "app/open_files.h"
 #include "app/takes.h"
-#include "support/imgui_harness.h"
+#include "support/ui/imgui_harness.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 

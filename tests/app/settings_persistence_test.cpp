@@ -6,7 +6,7 @@
 
 #include "app/app.h"
 #include "model/settings_json.h"
-#include "support/imgui_harness.h"
+#include "support/ui/imgui_harness.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 

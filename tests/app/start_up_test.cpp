@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/imgui_harness.h"
+#include "support/ui/imgui_harness.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 

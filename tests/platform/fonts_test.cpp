@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/paths.h"
-#include "support/imgui_harness.h"
+#include "support/ui/imgui_harness.h"
 #include "support/temp_dir.h"
 
 namespace stickwise::platform {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/imgui_harness.h"
+#include "support/ui/imgui_harness.h"
 
 namespace stickwise::platform {
 namespace {

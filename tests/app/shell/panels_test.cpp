@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/shell/page_title.h"
-#include "support/imgui_harness.h"
+#include "support/ui/imgui_harness.h"
 
 namespace stickwise {
 namespace {

@@ -1,5 +1,5 @@
 // The headless context: the atlas is built but never uploaded; draw data is produced and dropped.
-#include "support/imgui_harness.h"
+#include "support/ui/imgui_harness.h"
 
 #include "platform/fonts.h"
 
