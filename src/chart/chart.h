@@ -67,8 +67,8 @@ Result<Chart> parse_midi_chart(std::string_view bytes, Difficulty difficulty);
 // Whether a chart file is read as MIDI: its extension, lower-cased, is "mid" or "midi".
 bool is_midi_chart_path(const std::filesystem::path& path);
 
-// The song's name from the text of a song.ini: the last non-empty-keyed "name" line's value
-// (empty when there is none, or when the last one is empty).
+// The song's name from the text of a song.ini: the value of the last line whose key is "name"
+// in any letter case; empty when there is no such line.
 std::string song_name_from_ini(std::string_view text);
 
 // Reads a .chart or drum MIDI file; an empty song name is filled from the song.ini beside it,

@@ -1,0 +1,188 @@
+// Reader of the .chart text format: [Song], [SyncTrack] and one difficulty's drum section.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "chart/chart.h"
+#include "chart/text.h"
+
+namespace stickwise {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr uint32_t kKickNote = 0, kRedNote = 1, kYellowNote = 2, kBlueNote = 3, kGreenNote = 4, kFifthNote = 5;
+constexpr uint32_t kDoubleKickNote = 32;
+constexpr uint32_t kYellowMarker = 66, kBlueMarker = 67, kGreenMarker = 68;
+
+// An optional "+" and decimal digits only; no other sign, nothing beyond the type's range.
+template <typename T>
+std::optional<T> parse_unsigned(std::string_view text)
+{
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    T value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        const T digit = static_cast<T>(c - '0');
+        if (value > (std::numeric_limits<T>::max() - digit) / 10) return std::nullopt;
+        value = static_cast<T>(value * 10 + digit);
+    }
+    return value;
+}
+
+// A decimal number; infinities and NaN count as unreadable, since no tempo or resolution can be one.
+std::optional<double> parse_finite(std::string_view text)
+{
+    if (text.size() > 1 && text.front() == '+' && text[1] != '+' && text[1] != '-') text.remove_prefix(1);
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::string_view strip_quotes(std::string_view text)
+{
+    while (!text.empty() && text.front() == '"') text.remove_prefix(1);
+    while (!text.empty() && text.back() == '"') text.remove_suffix(1);
+    return text;
+}
+
+struct NoteLine {
+    uint64_t tick;
+    uint32_t note;
+};
+
+// Cymbal markers of one colour, sorted by tick once all are read.
+struct MarkerTicks {
+    std::vector<uint64_t> ticks;
+
+    void finish()
+    {
+        if (!std::is_sorted(ticks.begin(), ticks.end())) std::sort(ticks.begin(), ticks.end());
+    }
+    bool has(uint64_t tick) const { return std::binary_search(ticks.begin(), ticks.end(), tick); }
+};
+
+std::optional<ChartNote> four_lane_note(const NoteLine& line, const MarkerTicks& yellow, const MarkerTicks& blue,
+                                        const MarkerTicks& green)
+{
+    switch (line.note) {
+    case kKickNote: return ChartNote{0.0, Lane::Kick, false};
+    case kRedNote: return ChartNote{0.0, Lane::Red, false};
+    case kYellowNote: return ChartNote{0.0, yellow.has(line.tick) ? Lane::YellowCym : Lane::YellowTom, false};
+    case kBlueNote: return ChartNote{0.0, blue.has(line.tick) ? Lane::BlueCym : Lane::BlueTom, false};
+    case kGreenNote: return ChartNote{0.0, green.has(line.tick) ? Lane::GreenCym : Lane::GreenTom, false};
+    case kDoubleKickNote: return ChartNote{0.0, Lane::Kick, true};
+    default: return std::nullopt;
+    }
+}
+
+std::optional<ChartNote> five_lane_note(const NoteLine& line)
+{
+    switch (line.note) {
+    case kKickNote: return ChartNote{0.0, Lane::Kick, false};
+    case kRedNote: return ChartNote{0.0, Lane::Red, false};
+    case kYellowNote: return ChartNote{0.0, Lane::YellowCym, false};
+    case kBlueNote: return ChartNote{0.0, Lane::BlueTom, false};
+    case kGreenNote: return ChartNote{0.0, Lane::Orange, false};
+    case kFifthNote: return ChartNote{0.0, Lane::GreenTom, false};
+    case kDoubleKickNote: return ChartNote{0.0, Lane::Kick, true};
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+Result<Chart> parse_chart_text(std::string_view text, Difficulty difficulty)
+{
+    const std::string drum_section = fmt::format("{}Drums", difficulty_display(difficulty));
+    Chart chart;
+    double resolution = 192.0;
+    std::vector<TempoChange> tempo_changes;
+    std::vector<NoteLine> note_lines;
+    std::string_view section;
+
+    std::string_view rest = text;
+    bool more = true;
+    while (more) {
+        const std::size_t newline = rest.find('\n');
+        std::string_view line = rest.substr(0, newline);
+        if (newline == std::string_view::npos) {
+            more = false;
+        } else {
+            rest.remove_prefix(newline + 1);
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        }
+        line = chart_text::trim(line);
+        while (line.substr(0, kByteOrderMark.size()) == kByteOrderMark) line.remove_prefix(kByteOrderMark.size());
+
+        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+            section = line.substr(1, line.size() - 2);
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos) continue;
+        const std::string_view key = chart_text::trim(line.substr(0, equals));
+        std::string_view value = chart_text::trim(line.substr(equals + 1));
+
+        if (section == "Song") {
+            if (key == "Name") {
+                chart.name.assign(strip_quotes(value));
+            } else if (key == "Resolution") {
+                const auto parsed = parse_finite(value);
+                if (!parsed) return make_error("bad Resolution");
+                resolution = *parsed;
+            }
+        } else if (section == "SyncTrack") {
+            if (chart_text::next_word(value) != "B") continue;
+            const auto bpm_thousandths = parse_finite(chart_text::next_word(value));
+            if (!bpm_thousandths) return make_error("bad tempo");
+            if (*bpm_thousandths <= 0.0) continue;
+            const auto tick = parse_unsigned<uint64_t>(key);
+            if (!tick) return make_error("bad tick");
+            tempo_changes.push_back({*tick, 60'000'000'000.0 / *bpm_thousandths});
+        } else if (section == drum_section) {
+            if (chart_text::next_word(value) != "N") continue;
+            const auto note = parse_unsigned<uint32_t>(chart_text::next_word(value));
+            if (!note) return make_error("bad note");
+            const auto tick = parse_unsigned<uint64_t>(key);
+            if (!tick) return make_error("bad tick");
+            note_lines.push_back({*tick, *note});
+        }
+    }
+
+    if (note_lines.empty()) return make_error(fmt::format("No [{}] section found in this chart.", drum_section));
+    auto tempo_map = build_tempo_map(resolution, std::move(tempo_changes));
+    if (!tempo_map.ok()) return make_error(std::move(tempo_map).error());
+
+    chart.five_lane = std::any_of(note_lines.begin(), note_lines.end(),
+                                  [](const NoteLine& line) { return line.note == kFifthNote; });
+    // Markers come from the whole section first: a marker line may stand before or after its note.
+    MarkerTicks yellow, blue, green;
+    if (!chart.five_lane) {
+        for (const NoteLine& line : note_lines) {
+            if (line.note == kYellowMarker) yellow.ticks.push_back(line.tick);
+            else if (line.note == kBlueMarker) blue.ticks.push_back(line.tick);
+            else if (line.note == kGreenMarker) green.ticks.push_back(line.tick);
+        }
+        yellow.finish();
+        blue.finish();
+        green.finish();
+    }
+
+    chart.notes.reserve(note_lines.size());
+    for (const NoteLine& line : note_lines) {
+        auto note = chart.five_lane ? five_lane_note(line) : four_lane_note(line, yellow, blue, green);
+        if (!note) continue;
+        note->t_ms = tick_to_ms(tempo_map.value(), line.tick);
+        chart.notes.push_back(*note);
+    }
+    chart_text::sort_by_time(chart.notes);
+    return chart;
+}
+
+}  // namespace stickwise
