@@ -290,6 +290,25 @@ TEST(SongCheck, LateStrokeOutsideTheWindow)
     EXPECT_EQ(mistake_text(r.mistakes.at(0), 50, 70), "90.0 ms late \u00b7 20.0 ms outside window");
 }
 
+TEST(SongCheck, OneStrokeExplainsOneTimingMissTheNearerFirst)
+{
+    Chart song = groove(16);
+    song.notes.insert(song.notes.begin() + 6, ChartNote{1200, Lane::Kick, false});
+    ASSERT_EQ(song.notes[4].t_ms, 1000.0);
+    Settings s = plain_settings();
+    s.hit_window_ms = 50.0;
+    // 110 ms after the kick at 1000 and 90 ms before the one at 1200: both within reach.
+    const Recording take = played(song, 0, {4, 6}).hit(1110, 36).build();
+    const SongCheckResult r = checked(song, take, s);
+    ASSERT_EQ(r.misses.size(), 2u);
+    EXPECT_EQ(r.misses[0].cause, MissCause::NoStroke);
+    EXPECT_EQ(r.misses[1].cause, MissCause::OutsideWindow);
+    EXPECT_DOUBLE_EQ(r.misses[1].delta_ms, -90.0);
+    ASSERT_EQ(r.mistakes.size(), 1u);
+    EXPECT_EQ(mistake_text(r.mistakes[0], 50, 50), "90.0 ms early \u00b7 40.0 ms outside window");
+    EXPECT_TRUE(r.extras.empty());
+}
+
 TEST(SongCheck, MissCausesFromHitsInTheWindow)
 {
     const Chart song = groove(16);
