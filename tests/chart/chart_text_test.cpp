@@ -138,6 +138,13 @@ TEST(ChartText, CymbalMarkers)
         {"0 = N 4 0\n0 = N 68 0\n", {Lane::GreenCym}},
         {"0 = N 4 0\n", {Lane::GreenTom}},
         {"0 = N 68 0\n9 = N 4 0\n0 = N 4 0\n", {Lane::GreenCym, Lane::GreenTom}},
+        // Notes in no order against markers in no order (the chart lists them by time: 0, 5, 10, 10, 20, 30).
+        {"20 = N 66 0\n0 = N 66 0\n10 = N 66 0\n20 = N 2 0\n0 = N 2 0\n10 = N 2 0\n5 = N 2 0\n30 = N 2 0\n10 = N 2 0\n",
+         {Lane::YellowCym, Lane::YellowTom, Lane::YellowCym, Lane::YellowCym, Lane::YellowCym, Lane::YellowTom}},
+        // A long way between two lookups.
+        {"0 = N 66 0\n1 = N 66 0\n2 = N 66 0\n3 = N 66 0\n4 = N 66 0\n5 = N 66 0\n6 = N 66 0\n7 = N 66 0\n"
+         "8 = N 66 0\n9 = N 66 0\n10 = N 66 0\n12 = N 66 0\n0 = N 2 0\n11 = N 2 0\n12 = N 2 0\n13 = N 2 0\n",
+         {Lane::YellowCym, Lane::YellowTom, Lane::YellowCym, Lane::YellowTom}},
         {"0 = N 0 0\n0 = N 1 0\n0 = N 32 0\n0 = N 6 0\n0 = N 109 0\n", {Lane::Kick, Lane::Red, Lane::Kick}},
     };
     for (const auto& c : cases) {
