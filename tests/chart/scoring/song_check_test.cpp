@@ -192,6 +192,18 @@ TEST(SongCheck, CountInIsExcludedFromTheRange)
     EXPECT_TRUE(r.extras.empty());
 }
 
+TEST(SongCheck, HitWithoutATimeIsLeftOut)
+{
+    const Chart song = groove(16);
+    for (const std::optional<SongRange>& range : {std::optional<SongRange>{}, std::optional{SongRange{-100, 9000}}}) {
+        const SongCheckResult r = checked(song, played(song, 0).hit(kNan, 38).build(), plain_settings(), range);
+        EXPECT_DOUBLE_EQ(r.offset_ms, 0.0);
+        EXPECT_EQ(r.matched, song.notes.size());
+        EXPECT_EQ(r.hits_excluded, 1u);
+        EXPECT_TRUE(r.extras.empty());
+    }
+}
+
 TEST(SongCheck, ManualRangeLimitsNotesAndHits)
 {
     const Chart song = groove(16);  // beats every 500 ms up to 7500
