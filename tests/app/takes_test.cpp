@@ -1,4 +1,4 @@
-// Stopping a recording and adopting a take.
+// Stopping a recording, adopting a take and saving it.
 #include "app/takes.h"
 
 #include <gtest/gtest.h>
@@ -136,12 +136,6 @@ TEST(AdoptRecording, ResetsTheReviewAndOpensResults)
     EXPECT_EQ(state.settings.notes.count(57), 0u) << "only Note On adds a binding";
     EXPECT_FALSE(state.settings.bindings_confirmed);
 }
-
-}  // namespace
-}  // namespace stickwise
-
-namespace stickwise {
-namespace {
 
 // A save dialog that answers as told and remembers what it was asked.
 struct FakeSaveDialog {
