@@ -3,13 +3,25 @@ if(NOT STICKWISE_TESTS)
   return()
 endif()
 
-foreach(program core_tests midi_tests)
-  if(TARGET ${program})
-    get_target_property(sources ${program} SOURCES)
+# Every test program gets tests/support/*.cpp; the GUI harness belongs only to those that link the
+# window library. Deferred, so that test programs defined after this file are covered too.
+function(stickwise_keep_gui_harness_in_gui_tests)
+  get_property(targets DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "EXECUTABLE")
+      continue()
+    endif()
+    get_target_property(libs ${target} LINK_LIBRARIES)
+    if("stickwise_ui" IN_LIST libs)
+      continue()
+    endif()
+    get_target_property(sources ${target} SOURCES)
     list(FILTER sources EXCLUDE REGEX "/tests/support/imgui_harness\\.cpp$")
-    set_target_properties(${program} PROPERTIES SOURCES "${sources}")
-  endif()
-endforeach()
+    set_target_properties(${target} PROPERTIES SOURCES "${sources}")
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL stickwise_keep_gui_harness_in_gui_tests)
 
 # A real window under a virtual X server: it opens, draws, takes a screenshot and closes itself.
 add_executable(window_shell_check tests/platform/window_shell_check.cpp)
@@ -24,3 +36,16 @@ set_tests_properties(window_shell_real_window PROPERTIES TIMEOUT 120 ENVIRONMENT
 add_test(NAME stickwise_without_display
   COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:stickwise> -P ${CMAKE_SOURCE_DIR}/tests/app/no_display_check.cmake)
 set_tests_properties(stickwise_without_display PROPERTIES TIMEOUT 60)
+
+# The program itself: its window opens at the right size, shows a drawn page and closes with status 0
+# on the window manager's close request. Settings go to a folder of the build.
+find_package(X11 REQUIRED)
+add_executable(close_request_check tests/app/close_request_check.cpp)
+target_link_libraries(close_request_check PRIVATE X11::X11)
+foreach(variant "full;1220;800" "compact;900;600;--compact")
+  list(POP_FRONT variant name)
+  add_test(NAME stickwise_window_${name}
+    COMMAND xvfb-run -a -s "-screen 0 1600x1200x24" $<TARGET_FILE:close_request_check> $<TARGET_FILE:stickwise> ${variant})
+  set_tests_properties(stickwise_window_${name} PROPERTIES TIMEOUT 120
+    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;APPDATA=${CMAKE_BINARY_DIR}/window-test-${name}")
+endforeach()

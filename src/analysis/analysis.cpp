@@ -3,9 +3,8 @@
 #include "analysis/analysis.h"
 
 #include <algorithm>
-#include <compare>
-#include <cassert>
 #include <cmath>
+#include <compare>
 #include <optional>
 
 #include "analysis/velocity_histogram.h"
@@ -106,11 +105,11 @@ public:
     }
 
     bool clean(size_t i) const { return (found_[i] & kPairFlagBits) == 0; }
+    // A hit carries at most one flag of each kind.
+    bool has(size_t i, FlagKind kind) const { return (found_[i] & bit(kind)) != 0; }
     const PadLists& pads() const { return pads_; }
 
 private:
-    bool has(size_t i, FlagKind kind) const { return (found_[i] & bit(kind)) != 0; }
-
     void add(size_t i, Flag flag)
     {
         found_[i] = static_cast<uint8_t>(found_[i] | bit(flag.kind));
@@ -242,9 +241,10 @@ std::vector<MissingHit> find_missing(const std::vector<Hit>& hits, const Flagger
 
 void count_events(const Recording& take, AnalysisResult& result)
 {
-    for (const Hit& hit : result.hits) result.channels.push_back(hit.channel);
-    std::sort(result.channels.begin(), result.channels.end());
-    result.channels.erase(std::unique(result.channels.begin(), result.channels.end()), result.channels.end());
+    std::array<bool, 256> seen{};
+    for (const Hit& hit : result.hits) seen[hit.channel] = true;
+    for (size_t ch = 0; ch < seen.size(); ++ch)
+        if (seen[ch]) result.channels.push_back(static_cast<uint8_t>(ch));
     for (const MidiEv& ev : take.events) {
         if (ev.kind == MidiKind::PolyAt) ++result.poly_at_count;
         if (ev.kind == MidiKind::Cc) ++result.cc_count;
@@ -263,18 +263,14 @@ std::vector<NoteStats> note_statistics(const AnalysisResult& result, const Flagg
         NoteStats& s = stats[hit.note];
         ++s.hits;
         if (hit.velocity >= 127) ++s.at_127;
-        for (const Flag& flag : result.flags[i]) {
-            if (flag.kind == FlagKind::Double) ++s.doubles;
-            if (flag.kind == FlagKind::ZoneDouble) ++s.zone_doubles;
-            if (flag.kind == FlagKind::Crosstalk) ++s.crosstalk;
-        }
+        s.doubles += flagger.has(i, FlagKind::Double);
+        s.zone_doubles += flagger.has(i, FlagKind::ZoneDouble);
+        s.crosstalk += flagger.has(i, FlagKind::Crosstalk);
         all.add(hit.note, hit.velocity);
         if (flagger.clean(i)) {
             ++s.clean;
             clean.add(hit.note, hit.velocity);
-            const bool below = std::any_of(result.flags[i].begin(), result.flags[i].end(),
-                                           [](const Flag& f) { return f.kind == FlagKind::BelowThreshold; });
-            if (below) ++s.below_thr;
+            s.below_thr += flagger.has(i, FlagKind::BelowThreshold);
         }
     }
     std::vector<NoteStats> out;

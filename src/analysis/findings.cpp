@@ -12,7 +12,18 @@ namespace findings {
 Context::Context(const AnalysisResult& analysis_, const Settings& settings_)
     : analysis(analysis_), settings(settings_), terms(brand_terms(settings_.brand))
 {
-    for (size_t i = 0; i < analysis.hits.size(); ++i) hits_of_note_[analysis.hits[i].note].push_back(i);
+    flagged_.resize(analysis.hits.size());
+    for (size_t i = 0; i < analysis.hits.size(); ++i) {
+        const Hit& hit = analysis.hits[i];
+        hits_of_note_[hit.note].push_back(i);
+        const auto& flags = analysis.flags[i];
+        if (std::none_of(flags.begin(), flags.end(), [](const Flag& f) { return is_pair_flag(f.kind); })) continue;
+        flagged_[i] = 1;
+        flagged_hits_.push_back(i);
+        flagged_of_note_[hit.note].push_back(i);
+        auto& loudest = loudest_flagged_[hit.note];
+        loudest = std::max(loudest.value_or(0), hit.velocity);
+    }
     stats_index_.fill(-1);
     for (size_t k = 0; k < analysis.note_stats.size(); ++k)
         stats_index_[analysis.note_stats[k].note] = static_cast<int>(k);
@@ -22,20 +33,6 @@ const NoteStats* Context::stats_of(uint8_t note) const
 {
     const int k = stats_index_[note];
     return k < 0 ? nullptr : &analysis.note_stats[static_cast<size_t>(k)];
-}
-
-bool Context::flagged(size_t hit) const
-{
-    const auto& flags = analysis.flags[hit];
-    return std::any_of(flags.begin(), flags.end(), [](const Flag& f) { return is_pair_flag(f.kind); });
-}
-
-std::optional<uint8_t> Context::loudest_flagged(uint8_t note) const
-{
-    std::optional<uint8_t> loudest;
-    for (size_t i : hits_of(note))
-        if (flagged(i)) loudest = std::max(loudest.value_or(0), analysis.hits[i].velocity);
-    return loudest;
 }
 
 std::string Context::note_list(const std::vector<std::pair<uint8_t, size_t>>& counts) const

@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,14 +32,21 @@ public:
     bool bound(uint8_t note) const { return lane_for_note(settings, note).has_value(); }
     uint8_t threshold(uint8_t note) const { return threshold_for_note(settings, note); }
     // A hit that is not a real stroke (double, zone double or crosstalk).
-    bool flagged(size_t hit) const;
+    bool flagged(size_t hit) const { return flagged_[hit] != 0; }
+    // Indices of those hits, in time order; of all notes or of one.
+    const std::vector<size_t>& flagged_hits() const { return flagged_hits_; }
+    const std::vector<size_t>& flagged_hits_of(uint8_t note) const { return flagged_of_note_[note]; }
     // The largest velocity among the note's flagged hits; none when it has none.
-    std::optional<uint8_t> loudest_flagged(uint8_t note) const;
+    std::optional<uint8_t> loudest_flagged(uint8_t note) const { return loudest_flagged_[note]; }
     // "Snare head (38) x12, Snare rim (40) x3".
     std::string note_list(const std::vector<std::pair<uint8_t, size_t>>& counts) const;
 
 private:
     std::array<std::vector<size_t>, 256> hits_of_note_;
+    std::vector<uint8_t> flagged_;
+    std::vector<size_t> flagged_hits_;
+    std::array<std::vector<size_t>, 256> flagged_of_note_;
+    std::array<std::optional<uint8_t>, 256> loudest_flagged_{};
     std::array<int, 256> stats_index_{};
 };
 

@@ -34,7 +34,7 @@ void double_trigger_finding(const Context& c, const NoteStats& s, std::vector<Fi
     size_t overhits = 0;
     const bool bound = c.bound(s.note);
     const uint8_t threshold = c.threshold(s.note);
-    for (size_t i : c.hits_of(s.note)) {
+    for (size_t i : c.flagged_hits_of(s.note)) {
         for (const Flag& flag : c.analysis.flags[i]) {
             if (flag.kind != FlagKind::Double) continue;
             const uint8_t earlier = hits[flag.other].velocity;
@@ -118,7 +118,7 @@ void zone_double_findings(const Context& c, std::vector<Finding>& out)
     };
     std::map<std::pair<uint8_t, uint8_t>, Pair> pairs;  // (louder note, flagged note)
     const auto& hits = c.analysis.hits;
-    for (size_t i = 0; i < hits.size(); ++i)
+    for (size_t i : c.flagged_hits())
         for (const Flag& flag : c.analysis.flags[i]) {
             if (flag.kind != FlagKind::ZoneDouble) continue;
             Pair& pair = pairs[{hits[flag.other].note, hits[i].note}];
@@ -173,7 +173,7 @@ void crosstalk_findings(const Context& c, std::vector<Finding>& out)
     };
     std::map<std::pair<uint8_t, uint8_t>, Pair> pairs;  // (source note, victim note)
     const auto& hits = c.analysis.hits;
-    for (size_t i = 0; i < hits.size(); ++i)
+    for (size_t i : c.flagged_hits())
         for (const Flag& flag : c.analysis.flags[i]) {
             if (flag.kind != FlagKind::Crosstalk) continue;
             Pair& pair = pairs[{hits[flag.other].note, hits[i].note}];

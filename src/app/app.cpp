@@ -9,6 +9,7 @@
 #include "app/pages.h"
 #include "app/results.h"
 #include "app/shell/panels.h"
+#include "app/takes.h"
 #include "model/bindings.h"
 #include "platform/theme.h"
 
@@ -63,6 +64,8 @@ void handle_close_request(App& app, platform::Frame& frame)
     if (!main.unsaved_take && !main.is_recording()) return;
     frame.cancel_close = true;
     app.demo.reset();
+    // A take without a Note On is refused with a toast, and the next close request closes.
+    if (main.is_recording()) stop_recording(main);
     if (main.unsaved_take) main.pending_action = PendingAction::close();
 }
 

@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "app/set_chart.h"
+#include "app/takes.h"
 #include "model/file_io.h"
 #include "model/recording_json.h"
 
@@ -68,6 +70,10 @@ void request_open_files(AppState& state, std::vector<fs::path> paths)
         set_toast(state, "Stop recording before opening a file.", ToastKind::Error);
         return;
     }
+    if (state.replay) {
+        set_toast(state, "Exit the demo before opening your files.", ToastKind::Error);
+        return;
+    }
     const bool has_recording = std::any_of(paths.begin(), paths.end(), [](const fs::path& p) {
         return path_kind(p) == PathKind::Recording;
     });
@@ -94,9 +100,13 @@ void open_paths(AppState& state, const std::vector<fs::path>& paths)
                 messages.push_back(fmt::format("Couldn't open {}. {}", path.string(), take.error().to_text()));
                 break;
             }
+            adopt_recording(state, std::move(take).value(), false);
             break;
         }
         case PathKind::Chart:
+            // A chart that fails to load says why on the Song check page, so that page opens anyway.
+            set_chart(state, ChartSource::from_file(path));
+            state.page = kSongCheckPage;
             break;
         case PathKind::Refused:
             messages.emplace_back(kRefusedFileMessage);

@@ -14,7 +14,7 @@ enum class PathKind : uint8_t { Recording, Chart, Refused };
 // are charts; anything else, or no extension, is refused.
 PathKind path_kind(const std::filesystem::path& path);
 
-// Dropped files and the open dialog: refused while recording; deferred to the "Save this
+// Dropped files and the open dialog: refused while recording and in the demo; deferred to the "Save this
 // recording?" decision when a recording would replace an unsaved take.
 void request_open_files(AppState& state, std::vector<std::filesystem::path> paths);
 

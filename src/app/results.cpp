@@ -19,6 +19,7 @@ void recompute_results(AppState& state)
     if (state.chart) {
         auto checked = run_song_check(*state.chart, *state.recording, state.settings, state.song_range);
         if (checked.ok()) {
+            state.timeline.start_s = checked.value().offset_ms / 1000.0;
             state.analysis = std::make_shared<const AnalysisResult>(checked.value().analysis);
             state.song_check = std::move(checked);
             return;

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "chart/chart.h"
+#include "chart/tempo_cursor.h"
 #include "chart/text.h"
 
 namespace stickwise {
@@ -51,24 +52,44 @@ std::string_view strip_quotes(std::string_view text)
     return text;
 }
 
+enum class Section : uint8_t { Other, Song, SyncTrack, Drums };
+
 struct NoteLine {
     uint64_t tick;
     uint32_t note;
 };
 
-// Cymbal markers of one colour, sorted by tick once all are read.
-struct MarkerTicks {
-    std::vector<uint64_t> ticks;
-
+// Cymbal markers of one colour, sorted by tick once all are read. Lookups remember where the last
+// one ended, so the usual rising ticks cost a step or two each.
+class MarkerTicks {
+public:
+    void add(uint64_t tick) { ticks_.push_back(tick); }
     void finish()
     {
-        if (!std::is_sorted(ticks.begin(), ticks.end())) std::sort(ticks.begin(), ticks.end());
+        if (!std::is_sorted(ticks_.begin(), ticks_.end())) std::sort(ticks_.begin(), ticks_.end());
     }
-    bool has(uint64_t tick) const { return std::binary_search(ticks.begin(), ticks.end(), tick); }
+    bool has(uint64_t tick)
+    {
+        // pos_ is where the previous tick would be inserted.
+        const auto begin = ticks_.begin();
+        if (pos_ > 0 && ticks_[pos_ - 1] >= tick) {
+            pos_ = static_cast<std::size_t>(std::lower_bound(begin, begin + static_cast<std::ptrdiff_t>(pos_), tick) - begin);
+        } else {
+            for (int step = 0; step < 8 && pos_ < ticks_.size() && ticks_[pos_] < tick; ++step) ++pos_;
+            if (pos_ < ticks_.size() && ticks_[pos_] < tick)
+                pos_ = static_cast<std::size_t>(
+                    std::lower_bound(begin + static_cast<std::ptrdiff_t>(pos_), ticks_.end(), tick) - begin);
+        }
+        return pos_ < ticks_.size() && ticks_[pos_] == tick;
+    }
+
+private:
+    std::vector<uint64_t> ticks_;
+    std::size_t pos_ = 0;
 };
 
-std::optional<ChartNote> four_lane_note(const NoteLine& line, const MarkerTicks& yellow, const MarkerTicks& blue,
-                                        const MarkerTicks& green)
+std::optional<ChartNote> four_lane_note(const NoteLine& line, MarkerTicks& yellow, MarkerTicks& blue,
+                                        MarkerTicks& green)
 {
     switch (line.note) {
     case kKickNote: return ChartNote{0.0, Lane::Kick, false};
@@ -104,7 +125,8 @@ Result<Chart> parse_chart_text(std::string_view text, Difficulty difficulty)
     double resolution = 192.0;
     std::vector<TempoChange> tempo_changes;
     std::vector<NoteLine> note_lines;
-    std::string_view section;
+    note_lines.reserve(text.size() / 16);  // a note line is about that long
+    Section section = Section::Other;
 
     std::string_view rest = text;
     bool more = true;
@@ -121,15 +143,20 @@ Result<Chart> parse_chart_text(std::string_view text, Difficulty difficulty)
         while (line.substr(0, kByteOrderMark.size()) == kByteOrderMark) line.remove_prefix(kByteOrderMark.size());
 
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-            section = line.substr(1, line.size() - 2);
+            const std::string_view name = line.substr(1, line.size() - 2);
+            section = name == "Song"         ? Section::Song
+                      : name == "SyncTrack"  ? Section::SyncTrack
+                      : name == drum_section ? Section::Drums
+                                             : Section::Other;
             continue;
         }
+        if (section == Section::Other) continue;
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos) continue;
         const std::string_view key = chart_text::trim(line.substr(0, equals));
         std::string_view value = chart_text::trim(line.substr(equals + 1));
 
-        if (section == "Song") {
+        if (section == Section::Song) {
             if (key == "Name") {
                 chart.name.assign(strip_quotes(value));
             } else if (key == "Resolution") {
@@ -137,7 +164,7 @@ Result<Chart> parse_chart_text(std::string_view text, Difficulty difficulty)
                 if (!parsed) return make_error("bad Resolution");
                 resolution = *parsed;
             }
-        } else if (section == "SyncTrack") {
+        } else if (section == Section::SyncTrack) {
             if (chart_text::next_word(value) != "B") continue;
             const auto bpm_thousandths = parse_finite(chart_text::next_word(value));
             if (!bpm_thousandths) return make_error("bad tempo");
@@ -145,7 +172,7 @@ Result<Chart> parse_chart_text(std::string_view text, Difficulty difficulty)
             const auto tick = parse_unsigned<uint64_t>(key);
             if (!tick) return make_error("bad tick");
             tempo_changes.push_back({*tick, 60'000'000'000.0 / *bpm_thousandths});
-        } else if (section == drum_section) {
+        } else {
             if (chart_text::next_word(value) != "N") continue;
             const auto note = parse_unsigned<uint32_t>(chart_text::next_word(value));
             if (!note) return make_error("bad note");
@@ -165,9 +192,9 @@ Result<Chart> parse_chart_text(std::string_view text, Difficulty difficulty)
     MarkerTicks yellow, blue, green;
     if (!chart.five_lane) {
         for (const NoteLine& line : note_lines) {
-            if (line.note == kYellowMarker) yellow.ticks.push_back(line.tick);
-            else if (line.note == kBlueMarker) blue.ticks.push_back(line.tick);
-            else if (line.note == kGreenMarker) green.ticks.push_back(line.tick);
+            if (line.note == kYellowMarker) yellow.add(line.tick);
+            else if (line.note == kBlueMarker) blue.add(line.tick);
+            else if (line.note == kGreenMarker) green.add(line.tick);
         }
         yellow.finish();
         blue.finish();
@@ -175,10 +202,11 @@ Result<Chart> parse_chart_text(std::string_view text, Difficulty difficulty)
     }
 
     chart.notes.reserve(note_lines.size());
+    TempoCursor tempo(tempo_map.value());
     for (const NoteLine& line : note_lines) {
         auto note = chart.five_lane ? five_lane_note(line) : four_lane_note(line, yellow, blue, green);
         if (!note) continue;
-        note->t_ms = tick_to_ms(tempo_map.value(), line.tick);
+        note->t_ms = tempo.ms(line.tick);
         chart.notes.push_back(*note);
     }
     chart_text::sort_by_time(chart.notes);

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "chart/chart.h"
+#include "chart/tempo_cursor.h"
 #include "chart/text.h"
 #include "midifile/smf.h"
 
@@ -111,6 +112,7 @@ Result<Chart> parse_midi_chart(std::string_view bytes, Difficulty difficulty)
     const int base = 96 - 12 * static_cast<int>(difficulty);
     Chart chart;
     chart.notes.reserve(key_ons.size());
+    TempoCursor tempo(tempo_map.value());
     for (const KeyOn& key_on : key_ons) {
         ChartNote note;
         if (key_on.key == kDoubleKickKey && difficulty == Difficulty::Expert) {
@@ -125,7 +127,7 @@ Result<Chart> parse_midi_chart(std::string_view bytes, Difficulty difficulty)
             default: continue;
             }
         }
-        note.t_ms = tick_to_ms(tempo_map.value(), key_on.tick);
+        note.t_ms = tempo.ms(key_on.tick);
         chart.notes.push_back(note);
     }
     chart_text::sort_by_time(chart.notes);

@@ -10,12 +10,11 @@ namespace {
 
 uint8_t byte_at(std::string_view text, std::size_t i) { return static_cast<uint8_t>(text[i]); }
 
-// Length of the white-space character that starts at `i`, or 0.
-std::size_t space_at(std::string_view text, std::size_t i)
+}  // namespace
+
+std::size_t multibyte_space_at(std::string_view text, std::size_t i)
 {
     const uint8_t b = byte_at(text, i);
-    if (b == ' ' || (b >= 0x09 && b <= 0x0D)) return 1;
-    if (b < 0xC2) return 0;
     const std::size_t left = text.size() - i;
     if (b == 0xC2 && left >= 2) {
         const uint8_t c = byte_at(text, i + 1);
@@ -31,6 +30,8 @@ std::size_t space_at(std::string_view text, std::size_t i)
     return 0;
 }
 
+namespace {
+
 // Length of the white-space character that ends just before `end`, or 0.
 std::size_t space_before(std::string_view text, std::size_t end)
 {
@@ -39,50 +40,42 @@ std::size_t space_before(std::string_view text, std::size_t end)
     return 0;
 }
 
-// Length of the valid UTF-8 sequence at `i`, or 0.
-std::size_t valid_sequence_at(std::string_view text, std::size_t i)
+// What a lead byte promises: the sequence's length and the range of its second byte (which keeps
+// out overlong forms, surrogates and code points past U+10FFFF). Length 0 for a byte that leads nothing.
+struct SequenceShape {
+    std::size_t length = 0;
+    uint8_t second_lo = 0x80;
+    uint8_t second_hi = 0xBF;
+};
+
+SequenceShape shape_of(uint8_t lead)
 {
-    const uint8_t b = byte_at(text, i);
-    if (b < 0x80) return 1;
-    std::size_t len = 0;
-    uint8_t lo = 0x80, hi = 0xBF;
-    if (b >= 0xC2 && b <= 0xDF) len = 2;
-    else if (b == 0xE0) { len = 3; lo = 0xA0; }
-    else if (b == 0xED) { len = 3; hi = 0x9F; }
-    else if (b >= 0xE1 && b <= 0xEF) len = 3;
-    else if (b == 0xF0) { len = 4; lo = 0x90; }
-    else if (b >= 0xF1 && b <= 0xF3) len = 4;
-    else if (b == 0xF4) { len = 4; hi = 0x8F; }
-    else return 0;
-    if (text.size() - i < len) return 0;
-    const uint8_t second = byte_at(text, i + 1);
-    if (second < lo || second > hi) return 0;
-    for (std::size_t k = 2; k < len; ++k)
-        if ((byte_at(text, i + k) & 0xC0) != 0x80) return 0;
-    return len;
+    if (lead >= 0xC2 && lead <= 0xDF) return {2};
+    if (lead == 0xE0) return {3, 0xA0};
+    if (lead == 0xED) return {3, 0x80, 0x9F};
+    if (lead >= 0xE1 && lead <= 0xEF) return {3};
+    if (lead == 0xF0) return {4, 0x90};
+    if (lead >= 0xF1 && lead <= 0xF3) return {4};
+    if (lead == 0xF4) return {4, 0x80, 0x8F};
+    return {};
 }
 
-// How many bytes of an invalid sequence at `i` make one replacement: the longest start of a
-// valid sequence, at least one byte.
-std::size_t invalid_run_at(std::string_view text, std::size_t i)
+// How many bytes at `i` belong to one sequence as far as it is well formed: its whole length when
+// valid, else the valid start of it (at least one byte), which becomes one replacement character.
+std::size_t well_formed_prefix(std::string_view text, std::size_t i, bool& valid)
 {
-    const uint8_t b = byte_at(text, i);
-    std::size_t len = 0;
-    uint8_t lo = 0x80, hi = 0xBF;
-    if (b >= 0xC2 && b <= 0xDF) len = 2;
-    else if (b == 0xE0) { len = 3; lo = 0xA0; }
-    else if (b == 0xED) { len = 3; hi = 0x9F; }
-    else if (b >= 0xE1 && b <= 0xEF) len = 3;
-    else if (b == 0xF0) { len = 4; lo = 0x90; }
-    else if (b >= 0xF1 && b <= 0xF3) len = 4;
-    else if (b == 0xF4) { len = 4; hi = 0x8F; }
-    else return 1;
+    const uint8_t lead = byte_at(text, i);
+    valid = lead < 0x80;
+    if (valid) return 1;
+    const SequenceShape shape = shape_of(lead);
+    if (shape.length == 0) return 1;
     std::size_t k = 1;
-    for (; k < len && i + k < text.size(); ++k) {
+    for (; k < shape.length && i + k < text.size(); ++k) {
         const uint8_t c = byte_at(text, i + k);
-        const bool ok = k == 1 ? (c >= lo && c <= hi) : (c & 0xC0) == 0x80;
+        const bool ok = k == 1 ? (c >= shape.second_lo && c <= shape.second_hi) : (c & 0xC0) == 0x80;
         if (!ok) break;
     }
+    valid = k == shape.length;
     return k;
 }
 
@@ -103,36 +96,19 @@ std::string_view trim(std::string_view text)
         begin += len;
     }
     while (end > begin) {
-        const std::size_t len = space_before(text.substr(0, end), end);
+        const auto last = byte_at(text, end - 1);
+        const std::size_t len = last < 0x80 ? space_at(text, end - 1) : space_before(text.substr(0, end), end);
         if (len == 0 || end - len < begin) break;
         end -= len;
     }
     return text.substr(begin, end - begin);
 }
 
-std::string_view next_word(std::string_view& rest)
-{
-    std::size_t i = 0;
-    while (i < rest.size()) {
-        const std::size_t len = space_at(rest, i);
-        if (len == 0) break;
-        i += len;
-    }
-    const std::size_t begin = i;
-    while (i < rest.size() && space_at(rest, i) == 0) ++i;
-    const std::string_view word = rest.substr(begin, i - begin);
-    rest.remove_prefix(i);
-    return word;
-}
-
 bool valid_utf8(std::string_view bytes)
 {
-    for (std::size_t i = 0; i < bytes.size();) {
-        const std::size_t len = valid_sequence_at(bytes, i);
-        if (len == 0) return false;
-        i += len;
-    }
-    return true;
+    bool valid = true;
+    for (std::size_t i = 0; i < bytes.size() && valid;) i += well_formed_prefix(bytes, i, valid);
+    return valid;
 }
 
 std::string utf8_lossy(std::string_view bytes)
@@ -141,14 +117,11 @@ std::string utf8_lossy(std::string_view bytes)
     std::string out;
     out.reserve(bytes.size() + 16);
     for (std::size_t i = 0; i < bytes.size();) {
-        const std::size_t len = valid_sequence_at(bytes, i);
-        if (len > 0) {
-            out.append(bytes.substr(i, len));
-            i += len;
-        } else {
-            out.append("\xEF\xBF\xBD");
-            i += invalid_run_at(bytes, i);
-        }
+        bool valid = false;
+        const std::size_t len = well_formed_prefix(bytes, i, valid);
+        if (valid) out.append(bytes.substr(i, len));
+        else out.append("\xEF\xBF\xBD");
+        i += len;
     }
     return out;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <cassert>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -49,6 +50,7 @@ public:
     // none when the body failed instead of returning.
     Result<std::optional<T>> join()
     {
+        assert(shared_ && "joined a worker that was moved from");
         try {
             if (thread_.joinable()) thread_.join();
         } catch (const std::system_error& e) {

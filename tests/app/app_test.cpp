@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/open_files.h"
+#include "app/takes.h"
 #include "support/imgui_harness.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -73,18 +74,16 @@ TEST_F(AppTest, CommandLinePathsAreOpenedInTheMainState)
 
 TEST_F(AppTest, CloseRequestRules)
 {
-    const struct { bool unsaved; bool recording; bool with_demo; bool cancelled; bool pending_close; } cases[] = {
-        {false, false, false, false, false},  // nothing to lose: the window closes
-        {false, false, true, false, false},   // also in the demo
-        {true, false, false, true, true},
-        {true, false, true, true, true},      // the demo is dropped so the dialog shows the user's take
-        {false, true, false, true, false},
+    const struct { bool unsaved; bool with_demo; bool cancelled; bool pending_close; } cases[] = {
+        {false, false, false, false},  // nothing to lose: the window closes
+        {false, true, false, false},   // also in the demo
+        {true, false, true, true},
+        {true, true, true, true},      // the demo is dropped so the dialog shows the user's take
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.unsaved << c.recording << c.with_demo);
+        SCOPED_TRACE(testing::Message() << c.unsaved << c.with_demo);
         App app = make_app({"stickwise"});
         app.main.unsaved_take = c.unsaved;
-        if (c.recording) app.main.recording_start = MonoClock::now();
         if (c.with_demo) app.demo.emplace(Settings{});
         app.main.pending_action = PendingAction::record();
 
@@ -283,6 +282,55 @@ TEST_F(AppTest, StartingATakeNeedsAConnection)
     EXPECT_EQ(state.hits_while_recording, 0u);
     EXPECT_FALSE(state.toast.has_value());
     EXPECT_EQ(state.page, kLiveMonitorPage);
+}
+
+TEST_F(AppTest, ClosingWhileRecordingStopsTheTakeAndAsksFirst)
+{
+    App app = make_app({"stickwise"});
+    app.main.midi = fake_connection();
+    start_recording(app.main);
+    const uint8_t note_on[] = {0x99, 38, 100};
+    midi_input_callback(1000, note_on, *app.main.midi->shared, MonoClock::now());
+
+    platform::Frame f;
+    f.close_requested = true;
+    handle_close_request(app, f);
+    EXPECT_TRUE(f.cancel_close);
+    EXPECT_FALSE(app.main.is_recording());
+    ASSERT_TRUE(app.main.recording.has_value());
+    EXPECT_TRUE(app.main.unsaved_take);
+    ASSERT_TRUE(app.main.pending_action.has_value());
+    EXPECT_EQ(app.main.pending_action->kind, PendingAction::Kind::Close);
+
+    // "Discard" lets the close go ahead, and the next close request is not refused.
+    platform::Frame g;
+    run_pending_action(app.main, std::exchange(app.main.pending_action, std::nullopt).value(), g);
+    EXPECT_TRUE(g.close_command);
+    platform::Frame h;
+    h.close_requested = true;
+    handle_close_request(app, h);
+    EXPECT_FALSE(h.cancel_close);
+}
+
+TEST_F(AppTest, ClosingWhileRecordingNothingKeepsTheWindowOnce)
+{
+    App app = make_app({"stickwise"});
+    app.main.midi = fake_connection();
+    start_recording(app.main);
+
+    platform::Frame f;
+    f.close_requested = true;
+    handle_close_request(app, f);
+    EXPECT_TRUE(f.cancel_close);
+    EXPECT_FALSE(app.main.is_recording());
+    EXPECT_FALSE(app.main.pending_action.has_value());
+    ASSERT_TRUE(app.main.toast.has_value());
+    EXPECT_EQ(app.main.toast->text, kNoHitsMessage);
+
+    platform::Frame g;
+    g.close_requested = true;
+    handle_close_request(app, g);
+    EXPECT_FALSE(g.cancel_close);
 }
 
 TEST_F(AppTest, PendingActionsThatMayProceed)

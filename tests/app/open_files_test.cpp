@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/takes.h"
+#include "model/recording_json.h"
 #include "support/temp_dir.h"
 
 namespace stickwise {
@@ -32,6 +34,25 @@ TEST(PathKind, ByExtensionIgnoringAsciiCase)
         SCOPED_TRACE(c.path);
         EXPECT_EQ(path_kind(c.path), c.kind);
     }
+}
+
+Recording take_of(std::string device)
+{
+    Recording take;
+    take.device = std::move(device);
+    take.events = {{100.0, MidiKind::NoteOn, 9, 38, 90}, {600.0, MidiKind::NoteOn, 9, 23, 70}};
+    return take;
+}
+
+TEST(RequestOpenFiles, RefusedInTheDemo)
+{
+    AppState demo(Settings{});
+    demo.replay = ReplayCursor{};
+    request_open_files(demo, {"song.chart"});
+    ASSERT_TRUE(demo.toast.has_value());
+    EXPECT_EQ(demo.toast->text, "Exit the demo before opening your files.");
+    EXPECT_EQ(demo.toast->kind, ToastKind::Error);
+    EXPECT_FALSE(demo.chart_path.has_value());
 }
 
 TEST(RequestOpenFiles, RefusedWhileRecording)
@@ -93,6 +114,55 @@ TEST(OpenPaths, RecordingsThatCannotBeReadAreTold)
                                      ". missing field `created_unix` at line 1 column 19");
     EXPECT_EQ(state.toast->kind, ToastKind::Error);
     EXPECT_FALSE(state.recording.has_value());
+}
+
+TEST(OpenPaths, TheLastRecordingAndTheLastChartWin)
+{
+    test::TempDir dir;
+    const auto first = dir.write("first.json", write_recording_json(take_of("first")));
+    const auto second = dir.write("Second.JSON", write_recording_json(take_of("second")));
+    const auto chart = dir.write("notes.chart", demo_chart_text());
+    AppState state(Settings{});
+    state.unsaved_take = true;  // command-line paths never ask
+    set_toast(state, "old", ToastKind::Warning);
+
+    open_paths(state, {first, chart, second});
+    ASSERT_TRUE(state.recording.has_value());
+    EXPECT_EQ(state.recording->device, "second");
+    EXPECT_FALSE(state.unsaved_take);
+    EXPECT_TRUE(state.settings.notes.contains(23));  // its notes were bound
+    ASSERT_TRUE(state.chart.has_value());
+    EXPECT_EQ(state.chart_path, chart);
+    EXPECT_EQ(state.page, kResultsPage);  // the recording came last
+    EXPECT_FALSE(state.toast.has_value());
+
+    open_paths(state, {chart});
+    EXPECT_EQ(state.page, kSongCheckPage);
+}
+
+TEST(OpenPaths, AChartAndABrokenRecordingAtOnce)
+{
+    test::TempDir dir;
+    const auto chart = dir.write("notes.chart", demo_chart_text());
+    const auto broken = dir.write("take.json", "[");
+    AppState state(Settings{});
+    open_paths(state, {chart, broken});
+    EXPECT_TRUE(state.chart.has_value());
+    EXPECT_FALSE(state.recording.has_value());
+    ASSERT_TRUE(state.toast.has_value());
+    EXPECT_EQ(state.toast->text.rfind("Couldn't open " + broken.string() + ". ", 0), 0u) << state.toast->text;
+    EXPECT_EQ(state.toast->text.find('\n'), std::string::npos);
+    EXPECT_EQ(state.page, kSongCheckPage);
+}
+
+TEST(OpenPaths, AChartThatFailsStillOpensSongCheck)
+{
+    AppState state(Settings{});
+    open_paths(state, {"/nonexistent/song.MID"});
+    EXPECT_FALSE(state.chart.has_value());
+    EXPECT_TRUE(state.chart_error.has_value());
+    EXPECT_EQ(state.page, kSongCheckPage);
+    EXPECT_FALSE(state.toast.has_value());  // the Song check page tells this one
 }
 
 }  // namespace

@@ -37,6 +37,12 @@ TakeBuilder& TakeBuilder::event(MidiKind kind, double t_ms, uint8_t d1, uint8_t 
     return *this;
 }
 
+TakeBuilder& TakeBuilder::add(const TakeBuilder& other)
+{
+    take_.events.insert(take_.events.end(), other.take_.events.begin(), other.take_.events.end());
+    return *this;
+}
+
 TakeBuilder& TakeBuilder::elapsed(double ms)
 {
     take_.elapsed_ms = ms;

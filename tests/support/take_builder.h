@@ -27,6 +27,8 @@ public:
                     uint8_t channel = kDrumChannel);
     // Any other event (note-off, controller, aftertouch).
     TakeBuilder& event(MidiKind kind, double t_ms, uint8_t d1, uint8_t d2, uint8_t channel = kDrumChannel);
+    // Every event of another builder, as if played in the same take.
+    TakeBuilder& add(const TakeBuilder& other);
     TakeBuilder& elapsed(double ms);
     TakeBuilder& device(std::string name);
 

@@ -1,0 +1,50 @@
+// The creation step: fonts from the worker thread, or loaded here when that thread failed.
+#include "app/start_up.h"
+
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "support/imgui_harness.h"
+#include "support/scoped_env.h"
+#include "support/temp_dir.h"
+
+namespace stickwise {
+namespace {
+
+class CreateApp : public testing::Test {
+protected:
+    test::TempDir appdata_;
+    test::ScopedEnv env_{"APPDATA", appdata_.path().c_str()};
+    test::ImGuiHarness gui_;
+    const std::vector<std::string> args_{"stickwise", "--tab=help"};
+};
+
+TEST_F(CreateApp, InstallsTheFontsOfTheThread)
+{
+    auto fonts = FontLoad::spawn([] {
+        platform::FontDefinitions defs = platform::default_font_definitions();
+        defs.families["proportional"] = {"builtin"};
+        return defs;
+    });
+    ASSERT_TRUE(fonts.ok());
+    auto app = create_app(gui_.context(), std::move(fonts).value(), std::nullopt, args_);
+    ASSERT_TRUE(app.ok()) << app.error();
+    EXPECT_EQ(app.value()->main.page, kHelpPage);
+    // Only the built-in font: its name is the toolkit's own.
+    ASSERT_NE(ImGui::GetIO().FontDefault, nullptr);
+    EXPECT_NE(std::string(ImGui::GetIO().FontDefault->GetDebugName()).find("ProggyClean"), std::string::npos);
+}
+
+TEST_F(CreateApp, AFailedFontThreadLeavesTheProgramRunningWithFontsLoadedHere)
+{
+    auto fonts = FontLoad::spawn([]() -> platform::FontDefinitions { throw std::runtime_error("font thread failed"); });
+    ASSERT_TRUE(fonts.ok());
+    auto app = create_app(gui_.context(), std::move(fonts).value(), std::nullopt, args_);
+    ASSERT_TRUE(app.ok()) << app.error();
+    ASSERT_NE(ImGui::GetIO().FontDefault, nullptr);
+    EXPECT_NE(std::string(ImGui::GetIO().FontDefault->GetDebugName()).find("DejaVuSans.ttf"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace stickwise
