@@ -145,7 +145,7 @@ Take play(const Chart& chart)
     for (Slot s : backbeats)
         if (std::find(doubles.begin(), doubles.end(), s) == doubles.end()) ghost_pool.push_back(s);
     std::vector<Slot> tom_ghosts;
-    while (static_cast<int>(tom_ghosts.size()) < kTomGhosts) {
+    for (int attempt = 0; attempt < 1000 && static_cast<int>(tom_ghosts.size()) < kTomGhosts; ++attempt) {
         tom_ghosts = dice.pick(ghost_pool, kTomGhosts);
         bool run = false;
         for (size_t k = 2; k < tom_ghosts.size(); ++k) {

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "model/bindings.h"
+#include "model/file_io.h"
+#include "model/recording_json.h"
 
 namespace stickwise {
 
@@ -51,6 +53,26 @@ void adopt_recording(AppState& state, Recording recording, bool fresh)
     state.timeline = TimelineView{};
     state.page = kResultsPage;
     state.toast.reset();
+}
+
+bool save_recording(AppState& state, const SaveDialog& dialog)
+{
+    if (!state.recording) return false;
+    const auto chosen = dialog({"Stickwise recording", {"json"}}, "kit-recording.json");
+    if (!chosen.ok()) {
+        set_toast(state, "Couldn't save the recording. " + chosen.error(), ToastKind::Error);
+        return false;
+    }
+    if (!chosen.value()) return false;
+    const std::filesystem::path& path = *chosen.value();
+    const auto written = write_file_atomic(path, write_recording_json(*state.recording));
+    if (!written.ok()) {
+        set_toast(state, "Couldn't save the recording. " + written.error(), ToastKind::Error);
+        return false;
+    }
+    state.unsaved_take = false;
+    set_toast(state, "Saved " + path.string(), ToastKind::Success);
+    return true;
 }
 
 }  // namespace stickwise

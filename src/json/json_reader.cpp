@@ -48,6 +48,9 @@ constexpr auto kPlain = make_plain_table();
 
 bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // Length of the well-formed UTF-8 sequence at p (lead byte 0x80 or above), or 0.
 size_t utf8_sequence_length(const unsigned char* p, const unsigned char* end)
 {
@@ -300,7 +303,7 @@ bool JsonReader::enter()
     return true;
 }
 
-int JsonReader::next_key(bool& first)
+int JsonReader::next_key_full(bool& first)
 {
     int c = peek_after_ws();
     if (c == '}') return 0;
@@ -339,7 +342,7 @@ int JsonReader::next_element(bool& first)
     return 1;
 }
 
-bool JsonReader::colon()
+bool JsonReader::colon_full()
 {
     const int c = peek_after_ws();
     if (c == ':') {
@@ -590,7 +593,41 @@ bool JsonReader::read_bool(bool& out)
     return fail_invalid_type("a boolean");
 }
 
-bool JsonReader::read_u8(uint8_t& out)
+bool JsonReader::read_short_decimal(double& out)
+{
+    const unsigned char* p = cur_;
+    const bool negative = p < end_ && *p == '-';
+    if (negative) ++p;
+    if (p == end_ || !is_digit(*p)) return false;
+    uint64_t significand = 0;
+    int digits = 0;
+    if (*p == '0') {
+        ++p;
+        if (p < end_ && is_digit(*p)) return false;
+    } else {
+        while (p < end_ && is_digit(*p) && digits < 19) {
+            significand = significand * 10 + (*p++ - '0');
+            ++digits;
+        }
+    }
+    int fraction = 0;
+    if (p < end_ && *p == '.') {
+        ++p;
+        while (p < end_ && is_digit(*p) && digits < 19) {
+            significand = significand * 10 + (*p++ - '0');
+            ++digits;
+            ++fraction;
+        }
+        if (fraction == 0) return false;
+    }
+    if (continues_number(p) || significand > (uint64_t{1} << 53) || fraction > 22) return false;
+    const double value = static_cast<double>(significand) / kExactPowersOfTen[fraction];
+    out = negative ? -value : value;
+    cur_ = p;
+    return true;
+}
+
+bool JsonReader::read_u8_full(uint8_t& out)
 {
     const int c = peek_after_ws();
     if (c == '-' || (c >= '0' && c <= '9')) {
@@ -621,7 +658,7 @@ bool JsonReader::read_u64(uint64_t& out)
     return fail_invalid_type("u64");
 }
 
-bool JsonReader::read_f64(double& out)
+bool JsonReader::read_f64_full(double& out)
 {
     const int c = peek_after_ws();
     if (c == '-' || (c >= '0' && c <= '9')) {
@@ -666,6 +703,12 @@ bool JsonReader::read_enum(std::span<const std::string_view> names, size_t& out)
     std::string_view text;
     if (c == '"') {
         ++cur_;
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (match_raw(names[i])) {
+                out = i;
+                return true;
+            }
+        }
         return parse_string(scratch_, text) && find_variant(names, text, out);
     }
     if (c != '{') return fail_peek(c < 0 ? kEofValue : kExpectedValue);

@@ -36,9 +36,31 @@ public:
     JsonError error() const;
 
     [[nodiscard]] bool read_bool(bool& out);
-    [[nodiscard]] bool read_u8(uint8_t& out);
+    [[nodiscard]] bool read_u8(uint8_t& out)
+    {
+        // Most values are short plain integers; anything else takes the full path.
+        const unsigned char* p = cur_;
+        if (p < end_ && *p >= '1' && *p <= '9') {
+            unsigned v = *p++ - '0';
+            for (int k = 0; k < 2 && p < end_ && is_digit(*p); ++k) v = v * 10 + (*p++ - '0');
+            if (v <= 255 && !continues_number(p)) {
+                cur_ = p;
+                out = static_cast<uint8_t>(v);
+                return true;
+            }
+        } else if (p < end_ && *p == '0' && !continues_number(p + 1)) {
+            cur_ = p + 1;
+            out = 0;
+            return true;
+        }
+        return read_u8_full(out);
+    }
     [[nodiscard]] bool read_u64(uint64_t& out);
-    [[nodiscard]] bool read_f64(double& out);
+    [[nodiscard]] bool read_f64(double& out)
+    {
+        if (read_short_decimal(out)) return true;
+        return read_f64_full(out);
+    }
     [[nodiscard]] bool read_string(std::string& out);
     // A variant name, or the one-member object form {"Name": null}; `out` is the index in `names`.
     [[nodiscard]] bool read_enum(std::span<const std::string_view> names, size_t& out);
@@ -46,6 +68,27 @@ public:
     [[nodiscard]] bool read_null(bool& is_null);
     // Checks and passes over one value of any kind.
     [[nodiscard]] bool skip_value();
+
+    // For a fast path over text in one exact layout: consumes `text` when the input continues
+    // with exactly these bytes; a mark taken before lets the general path start again.
+    [[nodiscard]] bool read_literal(std::string_view text)
+    {
+        if (static_cast<size_t>(end_ - cur_) < text.size()) return false;
+        for (size_t k = 0; k < text.size(); ++k)
+            if (cur_[k] != static_cast<unsigned char>(text[k])) return false;
+        cur_ += text.size();
+        return true;
+    }
+    struct Mark {
+        const unsigned char* at;
+        int remaining_depth;
+    };
+    Mark mark() const { return {cur_, remaining_depth_}; }
+    void rewind(Mark m)
+    {
+        cur_ = m.at;
+        remaining_depth_ = m.remaining_depth;
+    }
 
     // An object (keys in any order, unknown keys skipped) or the positional array form.
     // read_field(size_t index) reads the value of field `index`; absent fields keep what the
@@ -84,12 +127,52 @@ private:
     bool enter();
     void leave() { ++remaining_depth_; }
 
+    static bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
+    // Whether the byte at p would extend a number (so a fast path must not stop there).
+    bool continues_number(const unsigned char* p) const
+    {
+        return p < end_ && (is_digit(*p) || *p == '.' || *p == 'e' || *p == 'E');
+    }
+    // A decimal without exponent whose digits fit 2^53 and whose fraction has at most 22 digits is
+    // the exact quotient of two exact doubles, hence correctly rounded. False leaves cur_ alone.
+    bool read_short_decimal(double& out);
+    bool read_u8_full(uint8_t& out);
+    bool read_f64_full(double& out);
+
+    // The raw bytes at cur_ are `name"`: the key is exactly `name` (which has no escapes).
+    bool match_raw(std::string_view name)
+    {
+        // Names are a few bytes long: a plain loop beats a call to memcmp.
+        const size_t n = name.size();
+        if (static_cast<size_t>(end_ - cur_) <= n || cur_[n] != '"') return false;
+        for (size_t k = 0; k < n; ++k)
+            if (cur_[k] != static_cast<unsigned char>(name[k])) return false;
+        cur_ += n + 1;
+        return true;
+    }
+
     // 1: a key follows and its opening quote is consumed; 0: the closing brace is next (not
     // consumed); -1: error.
-    int next_key(bool& first);
+    int next_key(bool& first)
+    {
+        if (!first && end_ - cur_ >= 2 && cur_[0] == ',' && cur_[1] == '"') {
+            cur_ += 2;
+            return 1;
+        }
+        return next_key_full(first);
+    }
+    int next_key_full(bool& first);
     // 1: an element follows; 0: the closing bracket is next (not consumed); -1: error.
     int next_element(bool& first);
-    bool colon();
+    bool colon()
+    {
+        if (cur_ < end_ && *cur_ == ':') {
+            ++cur_;
+            return true;
+        }
+        return colon_full();
+    }
+    bool colon_full();
     bool end_array();
 
     // cur_ is past the opening quote; on success past the closing one. `text` points into the
@@ -137,14 +220,20 @@ bool JsonReader::read_record(const JsonRecordShape& shape, ReadField&& read_fiel
         ++cur_;
         uint32_t seen = 0;
         bool first = true;
+        size_t expected = 0;  // keys usually come in declared order
         for (;;) {
             const int more = next_key(first);
             if (more < 0) return false;
             if (more == 0) break;
-            std::string_view key;
-            if (!parse_string(scratch_, key)) return false;
             size_t index = 0;
-            while (index < shape.fields.size() && shape.fields[index] != key) ++index;
+            if (expected < shape.fields.size() && match_raw(shape.fields[expected])) {
+                index = expected;
+            } else {
+                std::string_view key;
+                if (!parse_string(scratch_, key)) return false;
+                while (index < shape.fields.size() && shape.fields[index] != key) ++index;
+            }
+            expected = index + 1;
             if (index == shape.fields.size()) {
                 if (!colon() || !skip_value()) return false;
                 continue;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace stickwise {
 
@@ -17,20 +18,30 @@ void append_json_uint(std::string& out, uint64_t value)
 
 void append_json_float(std::string& out, double value)
 {
+    char buf[kJsonFloatMaxChars];
+    out.append(buf, write_json_float(buf, value));
+}
+
+char* write_json_float(char* out, double value)
+{
+    auto put = [&](std::string_view text) {
+        std::memcpy(out, text.data(), text.size());
+        out += text.size();
+    };
     if (!std::isfinite(value)) {
-        out += "null";
-        return;
+        put("null");
+        return out;
     }
     if (value == 0.0) {
-        out += std::signbit(value) ? "-0.0" : "0.0";
-        return;
+        put(std::signbit(value) ? "-0.0" : "0.0");
+        return out;
     }
     // Shortest round-trip digits in scientific form ("-1.2345e+29"), then laid out again.
     char sci[32];
     const auto res = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific);
     const char* p = sci;
     if (*p == '-') {
-        out += '-';
+        *out++ = '-';
         ++p;
     }
     char digits[20];
@@ -46,31 +57,31 @@ void append_json_float(std::string& out, double value)
 
     if (exp >= -5 && exp <= 15) {
         if (exp < 0) {
-            out += "0.";
-            out.append(static_cast<size_t>(-exp - 1), '0');
-            out.append(digits, n);
+            put("0.");
+            for (int k = -exp - 1; k > 0; --k) *out++ = '0';
+            put({digits, n});
         } else {
             const size_t int_digits = static_cast<size_t>(exp) + 1;
             if (n <= int_digits) {
-                out.append(digits, n);
-                out.append(int_digits - n, '0');
-                out += ".0";
+                put({digits, n});
+                for (size_t k = n; k < int_digits; ++k) *out++ = '0';
+                put(".0");
             } else {
-                out.append(digits, int_digits);
-                out += '.';
-                out.append(digits + int_digits, n - int_digits);
+                put({digits, int_digits});
+                *out++ = '.';
+                put({digits + int_digits, n - int_digits});
             }
         }
-        return;
+        return out;
     }
-    out += digits[0];
+    *out++ = digits[0];
     if (n > 1) {
-        out += '.';
-        out.append(digits + 1, n - 1);
+        *out++ = '.';
+        put({digits + 1, n - 1});
     }
-    out += 'e';
-    out += negative_exp ? '-' : '+';
-    append_json_uint(out, static_cast<uint64_t>(std::abs(exp)));
+    *out++ = 'e';
+    *out++ = negative_exp ? '-' : '+';
+    return std::to_chars(out, out + 4, std::abs(exp)).ptr;
 }
 
 namespace {

@@ -10,6 +10,9 @@ namespace stickwise {
 // Appends the float text form: shortest round-trip digits, plain between 1e-5 and 1e16
 // ("35.0", "0.45"), otherwise "1e+16", "2.5e-7"; "null" when not finite.
 void append_json_float(std::string& out, double value);
+// The same into a buffer of at least kJsonFloatMaxChars bytes; returns the end of the text.
+inline constexpr size_t kJsonFloatMaxChars = 32;
+char* write_json_float(char* out, double value);
 
 // Appends a JSON string with its quotes; only '"', '\\' and control characters are escaped.
 void append_json_string(std::string& out, std::string_view text);

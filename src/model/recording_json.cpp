@@ -2,6 +2,7 @@
 #include "model/recording_json.h"
 
 #include <array>
+#include <cstring>
 
 #include "json/json_reader.h"
 #include "json/json_writer.h"
@@ -17,8 +18,28 @@ constexpr std::array<std::string_view, kMidiKindCount> kKindNames = {"NoteOn", "
 constexpr JsonRecordShape kRecordingShape{"Recording", kRecordingFields, 0b1011, 0b1011};
 constexpr JsonRecordShape kEventShape{"MidiEv", kEventFields, 0b11111, 0b11111};
 
+// Events as this program writes them: {"t_ms":810.0,"kind":"NoteOn","ch":9,"d1":38,"d2":94}.
+bool read_event_as_written(JsonReader& in, MidiEv& ev)
+{
+    size_t kind = 0;
+    if (!(in.read_literal("{\"t_ms\":") && in.read_f64(ev.t_ms) && in.read_literal(",\"kind\":") &&
+          in.read_enum(kKindNames, kind) && in.read_literal(",\"ch\":") && in.read_u8(ev.ch) &&
+          in.read_literal(",\"d1\":") && in.read_u8(ev.d1) && in.read_literal(",\"d2\":") && in.read_u8(ev.d2) &&
+          in.read_literal("}")))
+        return false;
+    ev.kind = static_cast<MidiKind>(kind);
+    return true;
+}
+
 bool read_event(JsonReader& in, MidiEv& ev)
 {
+    // Saved takes are long, so their own layout is read first; any other layout, and every
+    // error, goes through the general path from the start of the event (which meets an error
+    // at the same byte, so it reports it the same way).
+    const JsonReader::Mark start = in.mark();
+    if (read_event_as_written(in, ev)) return true;
+    in.rewind(start);
+    ev = MidiEv{};
     return in.read_record(kEventShape, [&](size_t field) {
         switch (field) {
         case 0: return in.read_f64(ev.t_ms);
@@ -64,32 +85,45 @@ Result<Recording, JsonError> read_recording_text(std::string_view text) { return
 
 void write_recording_json(const Recording& take, std::string& out)
 {
-    JsonWriter w(out, JsonWriter::Style::Compact);
-    w.begin_object();
-    w.key("device");
-    w.string(take.device);
-    w.key("created_unix");
-    w.uint(take.created_unix);
-    w.key("elapsed_ms");
-    w.number(take.elapsed_ms);
-    w.key("events");
-    w.begin_array();
-    for (const MidiEv& ev : take.events) {
-        w.begin_object();
-        w.key("t_ms");
-        w.number(ev.t_ms);
-        w.key("kind");
-        w.string(midi_kind_name(ev.kind));
-        w.key("ch");
-        w.uint(ev.ch);
-        w.key("d1");
-        w.uint(ev.d1);
-        w.key("d2");
-        w.uint(ev.d2);
-        w.end_object();
+    out += "{\"device\":";
+    append_json_string(out, take.device);
+    out += ",\"created_unix\":";
+    append_json_uint(out, take.created_unix);
+    out += ",\"elapsed_ms\":";
+    append_json_float(out, take.elapsed_ms);
+    out += ",\"events\":[";
+    // Takes run to hundreds of thousands of events: each one is put together in a local buffer
+    // and appended once.
+    char buf[128];
+    auto put = [](char* p, std::string_view text) {
+        std::memcpy(p, text.data(), text.size());
+        return p + text.size();
+    };
+    auto put_u8 = [](char* p, uint8_t v) {
+        if (v >= 100) *p++ = static_cast<char>('0' + v / 100);
+        if (v >= 10) *p++ = static_cast<char>('0' + v / 10 % 10);
+        *p++ = static_cast<char>('0' + v % 10);
+        return p;
+    };
+    out.reserve(out.size() + take.events.size() * 64 + 2);
+    for (size_t i = 0; i < take.events.size(); ++i) {
+        const MidiEv& ev = take.events[i];
+        char* p = buf;
+        if (i > 0) *p++ = ',';
+        p = put(p, "{\"t_ms\":");
+        p = write_json_float(p, ev.t_ms);
+        p = put(p, ",\"kind\":\"");
+        p = put(p, kKindNames[static_cast<size_t>(ev.kind)]);
+        p = put(p, "\",\"ch\":");
+        p = put_u8(p, ev.ch);
+        p = put(p, ",\"d1\":");
+        p = put_u8(p, ev.d1);
+        p = put(p, ",\"d2\":");
+        p = put_u8(p, ev.d2);
+        *p++ = '}';
+        out.append(buf, p);
     }
-    w.end_array();
-    w.end_object();
+    out += "]}";
 }
 
 std::string write_recording_json(const Recording& take)

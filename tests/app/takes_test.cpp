@@ -1,9 +1,11 @@
-// Stopping a recording and adopting a take.
+// Stopping a recording, adopting a take and saving it.
 #include "app/takes.h"
 
 #include <gtest/gtest.h>
 
+#include "model/file_io.h"
 #include "support/take_builder.h"
+#include "support/temp_dir.h"
 
 namespace stickwise {
 namespace {
@@ -133,6 +135,82 @@ TEST(AdoptRecording, ResetsTheReviewAndOpensResults)
     EXPECT_EQ(state.settings.notes.at(55).lane, Lane::GreenCym);
     EXPECT_EQ(state.settings.notes.count(57), 0u) << "only Note On adds a binding";
     EXPECT_FALSE(state.settings.bindings_confirmed);
+}
+
+// A save dialog that answers as told and remembers what it was asked.
+struct FakeSaveDialog {
+    platform::DialogResult answer = std::optional<std::filesystem::path>();
+    int calls = 0;
+    platform::FileFilter filter;
+    std::string proposed;
+
+    SaveDialog fn()
+    {
+        return [this](const platform::FileFilter& f, std::string_view name) {
+            ++calls;
+            filter = f;
+            proposed = name;
+            return answer;
+        };
+    }
+};
+
+class SaveRecording : public testing::Test {
+protected:
+    SaveRecording()
+    {
+        state_.recording = test::TakeBuilder().hit(810, 38, 94).device("TD-17 \"kit\"").build();
+        state_.unsaved_take = true;
+    }
+    AppState state_{Settings{}};
+    FakeSaveDialog dialog_;
+    test::TempDir dir_;
+};
+
+TEST_F(SaveRecording, WritesTheTakeWhereTheUserChose)
+{
+    const auto path = dir_.write("old.json", "previous content that is longer than the take");
+    dialog_.answer = std::optional(path);
+    EXPECT_TRUE(save_recording(state_, dialog_.fn()));
+    EXPECT_EQ(dialog_.filter.name, "Stickwise recording");
+    EXPECT_EQ(dialog_.filter.extensions, std::vector<std::string>{"json"});
+    EXPECT_EQ(dialog_.proposed, "kit-recording.json");
+    EXPECT_EQ(read_file_bytes(path).value(),
+              "{\"device\":\"TD-17 \\\"kit\\\"\",\"created_unix\":0,\"elapsed_ms\":0.0,\"events\":[{\"t_ms\":810.0,"
+              "\"kind\":\"NoteOn\",\"ch\":9,\"d1\":38,\"d2\":94}]}");
+    EXPECT_FALSE(state_.unsaved_take);
+    ASSERT_TRUE(state_.toast.has_value());
+    EXPECT_EQ(state_.toast->text, "Saved " + path.string());
+    EXPECT_EQ(state_.toast->kind, ToastKind::Success);
+}
+
+TEST_F(SaveRecording, FailedWriteKeepsTheTakeUnsaved)
+{
+    dialog_.answer = std::optional(dir_.path() / "no such folder" / "take.json");
+    EXPECT_FALSE(save_recording(state_, dialog_.fn()));
+    EXPECT_TRUE(state_.unsaved_take);
+    ASSERT_TRUE(state_.toast.has_value());
+    EXPECT_EQ(state_.toast->text, "Couldn't save the recording. No such file or directory");
+    EXPECT_EQ(state_.toast->kind, ToastKind::Error);
+    EXPECT_TRUE(std::filesystem::is_empty(dir_.path())) << "nothing half-written is left";
+}
+
+TEST_F(SaveRecording, CancelNoDialogOrNoTake)
+{
+    EXPECT_FALSE(save_recording(state_, dialog_.fn()));  // cancelled
+    EXPECT_EQ(dialog_.calls, 1);
+    EXPECT_TRUE(state_.unsaved_take);
+    EXPECT_FALSE(state_.toast.has_value());
+
+    dialog_.answer = make_error(std::string(platform::kNoDialogToolMessage));
+    EXPECT_FALSE(save_recording(state_, dialog_.fn()));
+    ASSERT_TRUE(state_.toast.has_value());
+    EXPECT_EQ(state_.toast->text, "Couldn't save the recording. No file dialog is available. Install zenity or kdialog.");
+    EXPECT_TRUE(state_.unsaved_take);
+
+    state_.recording.reset();
+    EXPECT_FALSE(save_recording(state_, dialog_.fn()));
+    EXPECT_EQ(dialog_.calls, 2) << "no dialog without a take";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "json/json_reader.h"
 
 #include <array>
+#include <charconv>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -97,6 +99,26 @@ TEST(JsonReader, FloatsReadCorrectlyRounded)
         auto read = read_settings_json(std::string("{\"crosstalk_ratio\":") + c.text + "}");
         ASSERT_TRUE(read.ok()) << read.error().to_text();
         EXPECT_EQ(read.value().crosstalk_ratio, c.value);
+    }
+}
+
+TEST(JsonReader, ShortDecimalsReadAsTheFullParserReadsThem)
+{
+    std::mt19937_64 rng(3);
+    for (int i = 0; i < 20000; ++i) {
+        // Up to 19 digits with the point anywhere, as capture times and hand-edited values look.
+        std::string digits = std::to_string(rng() % 10'000'000'000'000'000'000ull);
+        const size_t point = rng() % (digits.size() + 1);
+        std::string text = (rng() % 4 == 0 ? "-" : "") + digits.substr(0, point);
+        if (point == 0) text += "0";
+        if (point < digits.size()) text += "." + digits.substr(point);
+        double expected = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        SCOPED_TRACE(text);
+        JsonReader in(text);
+        double read = 0.0;
+        ASSERT_TRUE(in.read_f64(read) && in.finish());
+        EXPECT_EQ(read, expected);
     }
 }
 

@@ -51,7 +51,9 @@ public:
         name_ = "stickwise-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
         const std::string period = std::to_string(period_frames);
         const std::string rate = std::to_string(kSampleRate);
-        std::vector<std::string> args = {"jackd", "--no-realtime", "-n", name_, "-d", "dummy",
+        // Synchronous: on a loaded machine without real-time scheduling a late client then delays
+        // the cycle instead of having its cycle, and the MIDI in it, skipped.
+        std::vector<std::string> args = {"jackd", "--no-realtime", "--sync", "-n", name_, "-d", "dummy",
                                          "-r", rate, "-p", period, "-C", "0", "-P", "0"};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
@@ -140,6 +142,7 @@ public:
         if (!client_) return;
         port_ = jack_port_register(client_, port_name, JACK_DEFAULT_MIDI_TYPE, flags, 0);
         jack_set_process_callback(client_, &TestClient::process, this);
+        jack_set_xrun_callback(client_, &TestClient::on_xrun, this);
     }
     virtual ~TestClient() { close(); }
     TestClient(const TestClient&) = delete;
@@ -153,6 +156,9 @@ public:
     jack_client_t* client() const { return client_; }
     jack_port_t* port() const { return port_; }
     std::string port_name() const { return port_ ? jack_port_name(port_) : ""; }
+
+    // Cycles the server reported as late (it skips a late client's cycle, and its MIDI with it).
+    std::size_t xruns() const { return xruns_.load(); }
 
     // Makes the port vanish, as when a device is unplugged.
     void remove_port()
@@ -178,6 +184,13 @@ private:
         return 0;
     }
 
+    static int on_xrun(void* arg)
+    {
+        static_cast<TestClient*>(arg)->xruns_.fetch_add(1);
+        return 0;
+    }
+
+    std::atomic<std::size_t> xruns_{0};
     jack_status_t status_{};
     jack_client_t* client_ = nullptr;
     jack_port_t* port_ = nullptr;

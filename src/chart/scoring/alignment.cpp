@@ -20,6 +20,16 @@ constexpr uint32_t kMinWindowVotes = 3;
 constexpr double kFineReachMs = 40.0;
 constexpr size_t kFamilyCount = 6;
 
+// std::round without the library call, for the hot loop of votes; |x| stays far below 2^62.
+int64_t round_half_away(double x)
+{
+    const auto whole = static_cast<int64_t>(x);
+    const double fraction = x - static_cast<double>(whole);  // exact
+    if (fraction >= 0.5) return whole + 1;
+    if (fraction <= -0.5) return whole - 1;
+    return whole;
+}
+
 }  // namespace
 
 Result<double> coarse_offset(std::span<const LaneHit> hits, std::span<const ChartNote> notes)
@@ -46,7 +56,7 @@ Result<double> coarse_offset(std::span<const LaneHit> hits, std::span<const Char
         const uint64_t index = k == 1 ? 0 : j * (count - 1) / (k - 1);
         const LaneHit& hit = hits[index];
         for (double t : family_times[static_cast<size_t>(lane_color_family(hit.lane))]) {
-            const int64_t slot = static_cast<int64_t>(std::round((hit.t_ms - t - lo) / w)) + 1;
+            const int64_t slot = round_half_away((hit.t_ms - t - lo) / w) + 1;
             if (slot >= 0 && slot <= last_slot) ++counts[static_cast<size_t>(slot)];
         }
     }

@@ -48,11 +48,24 @@ std::vector<ChartNote> playable_notes(const Chart& chart, const Settings& settin
     return notes;
 }
 
+// The greater of two times, where a time that is not a number counts as none.
+double later(double a, double b)
+{
+    if (std::isnan(a)) return b;
+    if (std::isnan(b)) return a;
+    return std::max(a, b);
+}
+
 double take_length_ms(const Recording& take, const std::vector<Hit>& hits)
 {
     double length = take.elapsed_ms;
-    if (!take.events.empty()) length = std::max(length, take.events.back().t_ms);
-    if (!hits.empty()) length = std::max(length, hits.back().t_ms);
+    if (!take.events.empty()) length = later(length, take.events.back().t_ms);
+    // Hits are in the total order of floats, which puts any NaN last.
+    for (auto h = hits.rbegin(); h != hits.rend(); ++h) {
+        if (std::isnan(h->t_ms)) continue;
+        length = later(length, h->t_ms);
+        break;
+    }
     return length;
 }
 
@@ -114,7 +127,7 @@ Result<SongCheckResult> run_song_check(const Chart& chart, const Recording& take
 
     std::vector<LaneHit> bound;
     for (const Hit& h : take_hits) {
-        if (h.t_ms < align_start || h.t_ms > align_end) continue;
+        if (!(align_start <= h.t_ms && h.t_ms <= align_end)) continue;  // a time that is not a number is in no range
         if (table.below(h) || !table.lane[h.note]) continue;
         bound.push_back(LaneHit{h.t_ms, *table.lane[h.note]});
     }
