@@ -151,19 +151,24 @@ private:
         return true;
     }
 
-    // 1: a key follows and its opening quote is consumed; 0: the closing brace is next (not
-    // consumed); -1: error.
-    int next_key(bool& first)
+    // Item: a key follows, its opening quote consumed (or an element follows); End: the closing
+    // bracket is next, not consumed.
+    enum class Next : uint8_t { Error, End, Item };
+    Next next_key(bool& first)
     {
         if (!first && end_ - cur_ >= 2 && cur_[0] == ',' && cur_[1] == '"') {
             cur_ += 2;
-            return 1;
+            return Next::Item;
         }
         return next_key_full(first);
     }
-    int next_key_full(bool& first);
-    // 1: an element follows; 0: the closing bracket is next (not consumed); -1: error.
-    int next_element(bool& first);
+    Next next_key_full(bool& first);
+    Next next_element(bool& first);
+    Next stop(std::string_view message)
+    {
+        fail_peek(message);
+        return Next::Error;
+    }
     bool colon()
     {
         if (cur_ < end_ && *cur_ == ':') {
@@ -184,7 +189,7 @@ private:
     bool parse_ident(std::string_view rest);
     bool skip_string();
     bool skip_number();
-    bool parse_number(Number& out, bool convert);
+    bool parse_number(Number& out);
     bool u8_from(const Number& n, uint8_t& out);
     bool find_variant(std::span<const std::string_view> names, std::string_view text, size_t& out);
 
@@ -222,9 +227,9 @@ bool JsonReader::read_record(const JsonRecordShape& shape, ReadField&& read_fiel
         bool first = true;
         size_t expected = 0;  // keys usually come in declared order
         for (;;) {
-            const int more = next_key(first);
-            if (more < 0) return false;
-            if (more == 0) break;
+            const Next more = next_key(first);
+            if (more == Next::Error) return false;
+            if (more == Next::End) break;
             size_t index = 0;
             if (expected < shape.fields.size() && match_raw(shape.fields[expected])) {
                 index = expected;
@@ -253,9 +258,9 @@ bool JsonReader::read_record(const JsonRecordShape& shape, ReadField&& read_fiel
         ++cur_;
         bool first = true;
         for (size_t index = 0; index < shape.fields.size(); ++index) {
-            const int more = next_element(first);
-            if (more < 0) return false;
-            if (more == 0) {
+            const Next more = next_element(first);
+            if (more == Next::Error) return false;
+            if (more == Next::End) {
                 if (shape.required_in_array & (uint32_t{1} << index)) return fail_length(shape, index);
                 continue;
             }
@@ -283,9 +288,9 @@ bool JsonReader::read_sequence(ReadElement&& read_element)
     ++cur_;
     bool first = true;
     for (;;) {
-        const int more = next_element(first);
-        if (more < 0) return false;
-        if (more == 0) break;
+        const Next more = next_element(first);
+        if (more == Next::Error) return false;
+        if (more == Next::End) break;
         if (!read_element()) return false;
     }
     ++cur_;
@@ -305,14 +310,14 @@ bool JsonReader::read_map_by_u8(ReadEntry&& read_entry)
     ++cur_;
     bool first = true;
     for (;;) {
-        const int more = next_key(first);
-        if (more < 0) return false;
-        if (more == 0) break;
+        const Next more = next_key(first);
+        if (more == Next::Error) return false;
+        if (more == Next::End) break;
         if (cur_ == end_ || !((*cur_ >= '0' && *cur_ <= '9') || *cur_ == '-'))
             return fail_here("invalid value: expected key to be a number in quotes");
         Number n;
         uint8_t key = 0;
-        if (!parse_number(n, true) || !u8_from(n, key)) return false;
+        if (!parse_number(n) || !u8_from(n, key)) return false;
         if (cur_ == end_ || *cur_ != '"') return fail_peek("expected `\"`");
         ++cur_;
         if (!colon() || !read_entry(key)) return false;
@@ -334,9 +339,9 @@ bool JsonReader::read_map_by_name(std::span<const std::string_view> names, ReadE
     ++cur_;
     bool first = true;
     for (;;) {
-        const int more = next_key(first);
-        if (more < 0) return false;
-        if (more == 0) break;
+        const Next more = next_key(first);
+        if (more == Next::Error) return false;
+        if (more == Next::End) break;
         std::string_view text;
         size_t index = 0;
         if (!parse_string(scratch_, text) || !find_variant(names, text, index)) return false;

@@ -162,6 +162,13 @@ TEST_F(SettingsFile, UnreadableFileIsKeptAsideBeforeTheFirstSave)
     EXPECT_EQ(contents(path_), write_settings_json(changed));
 }
 
+TEST_F(SettingsFile, BackupStepToleratesAFileThatIsGone)
+{
+    ASSERT_TRUE(save_settings_file(path_, Settings{}, true).ok());
+    EXPECT_FALSE(fs::exists(fs::path(path_) += ".bak"));
+    EXPECT_EQ(contents(path_), write_settings_json(Settings{}));
+}
+
 TEST_F(SettingsFile, SaveFailureIsTheSystemText)
 {
     // A file where the folder should be.
