@@ -37,7 +37,7 @@ void throughput(benchmark::State& state)
             return;
         }
         KitClient kit;
-        GameClient game(total + 16);
+        GameClient game(total + 1000);
         auto service = open_jack_service();
         if (!kit.ok() || !game.ok() || !service) {
             state.SkipWithError("JACK clients did not open");
@@ -49,6 +49,10 @@ void throughput(benchmark::State& state)
             return;
         }
         MidiConnection connection = std::move(connected).value();
+        if (!testing::wait_for_path(kit, game, 5s)) {
+            state.SkipWithError("the connection never carried a message");
+            return;
+        }
         start_capture(connection);
 
         // Evenly spread, each message different, so a loss or a swap shows.
@@ -59,28 +63,31 @@ void throughput(benchmark::State& state)
                                      {uint8_t(0x90 | (k % 16)), uint8_t(k % 128), uint8_t(1 + (k / 128) % 127)}));
         }
         kit.send(schedule);
-        const bool done = wait_until([&] { return kit.all_sent() && game.count() >= total; },
+        const auto received = [&] { return game.count() - testing::leading_probes(game); };
+        const bool done = wait_until([&] { return kit.all_sent() && received() >= total; },
                                      std::chrono::seconds(kSeconds * 3));
         std::this_thread::sleep_for(100ms);  // anything late or doubled would arrive now
 
         const std::vector<MidiEv> take = take_captured_events(connection);
         std::size_t thru_mismatches = 0;
-        for (std::size_t i = 0; i < std::min<std::size_t>(game.count(), total); ++i) {
+        const std::size_t probes = testing::leading_probes(game);
+        const std::size_t thru = game.count() - probes;
+        for (std::size_t i = 0; i < std::min<std::size_t>(thru, total); ++i) {
             const TimedMessage& m = schedule[i];
-            if (game.at(i).data() != std::vector<uint8_t>(m.bytes.begin(), m.bytes.begin() + m.size)) {
+            if (game.at(probes + i).data() != std::vector<uint8_t>(m.bytes.begin(), m.bytes.begin() + m.size)) {
                 ++thru_mismatches;
             }
         }
         state.counters["sent"] = double(kit.sent() - kit.failed());
         state.counters["recorded"] = double(take.size());
-        state.counters["thru"] = double(game.count());
+        state.counters["thru"] = double(thru);
         state.counters["lost"] = double(total - std::min<std::size_t>(take.size(), total)) +
-                                 double(total - std::min<std::size_t>(game.count(), total));
+                                 double(total - std::min<std::size_t>(thru, total));
         state.counters["thru_mismatches"] = double(thru_mismatches);
         state.counters["xruns"] = double(game.xruns());
         if (!done) {
             const std::string why = fmt::format("sent {} of {} ({} failed), recorded {}, thru {}, xruns {}", kit.sent(),
-                                                total, kit.failed(), take.size(), game.count(), game.xruns());
+                                                total, kit.failed(), take.size(), thru, game.xruns());
             state.SkipWithError(why.c_str());
         }
     }

@@ -102,9 +102,16 @@ std::vector<std::optional<std::string>> port_names(Port& port)
     return names;
 }
 
-bool still_named(RtMidi& port, std::size_t index, const std::string& name)
+// Indices shift when a device comes or goes between listing and opening: the name is looked up
+// again, and the first port that has it wins.
+std::optional<unsigned> find_port(RtMidi& port, const std::string& name)
 {
-    return index < port.getPortCount() && stable_port_name(port.getPortName(static_cast<unsigned>(index))) == name;
+    const unsigned count = port.getPortCount();
+    for (unsigned i = 0; i < count; ++i) {
+        const std::string reported = port.getPortName(i);
+        if (!reported.empty() && stable_port_name(reported) == name) return i;
+    }
+    return std::nullopt;
 }
 
 class AlsaService final : public MidiService {
@@ -119,14 +126,14 @@ public:
     std::vector<std::optional<std::string>> input_ports() override { return port_names(*in_); }
     std::vector<std::optional<std::string>> output_ports() override { return port_names(*out_); }
 
-    Result<std::unique_ptr<MidiOutput>> open_output(std::size_t index, const std::string& name) override
+    Result<std::unique_ptr<MidiOutput>> open_output(std::size_t, const std::string& name) override
     {
         try {
             auto port = std::make_unique<RtMidiOut>(RtMidi::LINUX_ALSA, std::string(kThruClientName));
-            // Indices shift when a device comes or goes; the name says whether it is still the port.
-            if (!still_named(*port, index, name)) return make_error("invalid port");
+            const std::optional<unsigned> index = find_port(*port, name);
+            if (!index) return make_error("invalid port");
             auto out = std::make_unique<AlsaOutput>(std::move(port));
-            auto opened = out->open(static_cast<unsigned>(index));
+            auto opened = out->open(*index);
             if (!opened.ok()) return Err{opened.error()};
             return std::unique_ptr<MidiOutput>(std::move(out));
         } catch (const RtMidiError& e) {
@@ -134,14 +141,15 @@ public:
         }
     }
 
-    Result<std::unique_ptr<MidiInput>> open_input(std::size_t index, const std::string& name,
+    Result<std::unique_ptr<MidiInput>> open_input(std::size_t, const std::string& name,
                                                   std::shared_ptr<CaptureShared> shared) override
     {
         try {
             auto port = std::make_unique<RtMidiIn>(RtMidi::LINUX_ALSA, std::string(kInputClientName));
-            if (!still_named(*port, index, name)) return make_error("invalid port");
+            const std::optional<unsigned> index = find_port(*port, name);
+            if (!index) return make_error("invalid port");
             auto input = std::make_unique<AlsaInput>(std::move(port), std::move(shared));
-            auto opened = input->open(static_cast<unsigned>(index));
+            auto opened = input->open(*index);
             if (!opened.ok()) return Err{opened.error()};
             return std::unique_ptr<MidiInput>(std::move(input));
         } catch (const RtMidiError& e) {

@@ -1,6 +1,8 @@
 // The take being recorded, in chunks.
 #include "midi_in/event_log.h"
 
+#include <algorithm>
+
 namespace stickwise {
 
 void EventLog::push_back(const MidiEv& ev)

@@ -28,8 +28,8 @@ public:
     virtual std::vector<std::optional<std::string>> input_ports() = 0;
     virtual std::vector<std::optional<std::string>> output_ports() = 0;
 
-    // `index` and `name` are those of the listing just made; a port that is no longer there
-    // fails with "invalid port".
+    // `index` and `name` come from the listing just made; a service may look the name up again,
+    // since indices shift when a device comes or goes. A port no longer there is "invalid port".
     virtual Result<std::unique_ptr<MidiOutput>> open_output(std::size_t index, const std::string& name) = 0;
     // Starts the callback with `shared` before it returns.
     virtual Result<std::unique_ptr<MidiInput>> open_input(std::size_t index, const std::string& name,

@@ -51,9 +51,10 @@ public:
         name_ = "stickwise-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
         const std::string period = std::to_string(period_frames);
         const std::string rate = std::to_string(kSampleRate);
-        // Synchronous: on a loaded machine without real-time scheduling a late client then delays
-        // the cycle instead of having its cycle, and the MIDI in it, skipped.
-        std::vector<std::string> args = {"jackd", "--no-realtime", "--sync", "-n", name_, "-d", "dummy",
+        // Synchronous, with a long client timeout: on a loaded machine without real-time
+        // scheduling a late client then delays the cycle, instead of having its cycle (and the MIDI
+        // in it) skipped, or being dropped from the graph.
+        std::vector<std::string> args = {"jackd", "--no-realtime", "--sync", "-t", "5000", "-n", name_, "-d", "dummy",
                                          "-r", rate, "-p", period, "-C", "0", "-P", "0"};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
@@ -205,17 +206,21 @@ public:
     }
     ~KitClient() override { close(); }
 
-    // Frames of `schedule` count from the start of the next cycle.
+    // Frames of `schedule` count from the start of the next cycle. Only once the previous
+    // schedule is all sent: the cycle reads the schedule while it is armed.
     void send(std::vector<TimedMessage> schedule)
     {
         schedule_ = std::move(schedule);
         sent_frames_.assign(schedule_.size(), 0);
-        armed_.store(true, std::memory_order_release);
+        sent_.store(0);
+        failed_.store(0);
+        based_ = false;
+        armed_.store(!schedule_.empty(), std::memory_order_release);
     }
     std::size_t sent() const { return sent_.load(std::memory_order_acquire); }
     std::size_t failed() const { return failed_.load(std::memory_order_acquire); }
-    bool all_sent() const { return armed_.load() && sent() == schedule_.size(); }
-    // The JACK frame time at which message i went out; valid once sent.
+    bool all_sent() const { return !armed_.load(std::memory_order_acquire) && sent() == schedule_.size(); }
+    // The JACK frame time at which message i went out; valid once all are sent.
     uint32_t sent_frame(std::size_t i) const { return sent_frames_[i]; }
 
 protected:
@@ -239,6 +244,7 @@ protected:
             ++next;
         }
         sent_.store(next, std::memory_order_release);
+        if (next == schedule_.size()) armed_.store(false, std::memory_order_release);
     }
 
 private:
@@ -300,5 +306,29 @@ private:
     std::atomic<std::size_t> count_{0};
     std::atomic<std::size_t> overflow_{0};
 };
+
+// JACK puts a new connection into the running graph some cycles after jack_connect returns, later
+// still on a loaded machine. Sends "continue" (0xFB: forwarded, never recorded) until one reaches
+// the game through everything between; returns whether one did within `timeout`.
+inline bool wait_for_path(KitClient& kit, const GameClient& game, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const std::size_t before = game.count();
+    while (std::chrono::steady_clock::now() < deadline) {
+        kit.send({timed(0, {0xFB})});
+        if (!wait_until([&] { return kit.all_sent(); }, timeout)) return false;
+        if (wait_until([&] { return game.count() > before; }, std::chrono::milliseconds(100))) return true;
+    }
+    return false;
+}
+
+// The probes of wait_for_path at the start of what the game received (a late one may still come
+// in after wait_for_path returned, so count them rather than remember the count).
+inline std::size_t leading_probes(const GameClient& game)
+{
+    std::size_t n = 0;
+    while (n < game.count() && game.at(n).size == 1 && game.at(n).bytes[0] == 0xFB) ++n;
+    return n;
+}
 
 }  // namespace stickwise::testing

@@ -73,6 +73,7 @@ TEST_F(JackCapture, RecordsTheKitAndForwardsEveryMessageInTheSameCycle)
     auto connected = connect_midi_input(*service_, "test-kit:kit", std::string("test-game:game"));
     ASSERT_TRUE(connected.ok()) << connected.error();
     MidiConnection connection = std::move(connected).value();
+    ASSERT_TRUE(testing::wait_for_path(*kit_, *game_, 5s));
     start_capture(connection);
 
     // One cycle is 1024 frames; the first two notes are 96 frames (2 ms) apart inside it.
@@ -85,17 +86,20 @@ TEST_F(JackCapture, RecordsTheKitAndForwardsEveryMessageInTheSameCycle)
     // Clock, active sensing and system exclusive never pass the input.
     const std::vector<std::size_t> passed = {0, 1, 3, 4, 7, 8, 9, 10, 11};
     kit_->send(schedule);
-    ASSERT_TRUE(wait_until([&] { return kit_->all_sent() && game_->count() >= passed.size(); }, 5s))
-        << "sent " << kit_->sent() << ", game received " << game_->count();
+    const auto received = [&] { return game_->count() - testing::leading_probes(*game_); };
+    ASSERT_TRUE(wait_until([&] { return kit_->all_sent() && received() >= passed.size(); }, 5s))
+        << "sent " << kit_->sent() << ", game received " << received() << ", xruns " << game_->xruns();
+    const std::size_t probes = testing::leading_probes(*game_);
     EXPECT_EQ(kit_->failed(), 0u);
 
-    ASSERT_EQ(game_->count(), passed.size());
+    ASSERT_EQ(game_->count(), probes + passed.size());
     for (std::size_t i = 0; i < passed.size(); ++i) {
         SCOPED_TRACE(i);
         const TimedMessage& m = schedule[passed[i]];
-        EXPECT_EQ(game_->at(i).data(), std::vector<uint8_t>(m.bytes.begin(), m.bytes.begin() + m.size));
+        const testing::ReceivedMessage& got = game_->at(probes + i);
+        EXPECT_EQ(got.data(), std::vector<uint8_t>(m.bytes.begin(), m.bytes.begin() + m.size));
         // Same frame of the same cycle: the copy leaves in the cycle the message came in.
-        EXPECT_EQ(game_->at(i).frame, kit_->sent_frame(passed[i]));
+        EXPECT_EQ(got.frame, kit_->sent_frame(passed[i]));
     }
 
     const std::vector<MidiEv> take = take_captured_events(connection);
@@ -124,8 +128,9 @@ TEST_F(JackCapture, RecordsTheKitAndForwardsEveryMessageInTheSameCycle)
     EXPECT_NEAR(gap_ms, 2.0, 0.1);
 
     // Disconnect takes our client, and the thru connection with it.
+    ASSERT_EQ(connections_of_game(), 1u);
     { MidiConnection dropped = std::move(connection); }
-    EXPECT_EQ(connections_of_game(), 0u);
+    EXPECT_TRUE(wait_until([&] { return connections_of_game() == 0; }, 2s));
 }
 
 TEST_F(JackCapture, NamesWhatIsMissing)
@@ -165,16 +170,17 @@ private:
 
 TEST_F(JackCapture, ThruOpenedForAnInputThatCannotOpenIsClosedAgain)
 {
-    std::size_t thru_connections = 0;
+    bool thru_connected = false;
     VanishingInput service(*service_, [&] {
-        thru_connections = connections_of_game();
+        // A client's view of the graph follows the server's a little later.
+        thru_connected = wait_until([&] { return connections_of_game() == 1; }, 2s);
         kit_->remove_port();
     });
     auto connection = connect_midi_input(service, "test-kit:kit", std::string("test-game:game"));
     ASSERT_FALSE(connection.ok());
     EXPECT_EQ(connection.error(), "Couldn't open 'test-kit:kit': invalid port" + kHelp);
-    EXPECT_EQ(thru_connections, 1u);
-    EXPECT_EQ(connections_of_game(), 0u);
+    EXPECT_TRUE(thru_connected);
+    EXPECT_TRUE(wait_until([&] { return connections_of_game() == 0; }, 2s));
 }
 
 TEST(JackService, IsAbsentWithoutAServer)
