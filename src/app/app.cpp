@@ -8,6 +8,7 @@
 #include <imgui.h>
 
 #include "app/app_args.h"
+#include "app/demo.h"
 #include "app/open_files.h"
 #include "app/pages.h"
 #include "app/results.h"
@@ -55,9 +56,11 @@ App::App(std::span<const std::string> args, std::optional<PortScan> port_scan)
     main.port_scan = std::move(port_scan);
 
     const AppArgs walked = walk_app_args(args);
+    if (walked.demo) demo = start_demo(main.settings.dark_mode, main.settings.reduce_motion);
     std::vector<std::filesystem::path> paths(walked.paths.begin(), walked.paths.end());
     open_paths(main, paths);
     if (walked.tab) current_state().page = *walked.tab;
+    if (smoke_test) demo = start_demo(main.settings.dark_mode, main.settings.reduce_motion);
 }
 
 void handle_close_request(App& app, platform::Frame& frame)
@@ -183,7 +186,11 @@ void App::update(platform::Frame& frame)
     const bool toggle = std::exchange(cur.demo_toggle_requested, false);
     carry_appearance(*this);
     if (toggle) {
-        if (demo) demo.reset();
+        if (demo) {
+            demo.reset();
+        } else {
+            demo = start_demo(main.settings.dark_mode, main.settings.reduce_motion);
+        }
         frame.request_repaint();
     }
     save_changed_settings(*this);

@@ -49,9 +49,20 @@ PortScan scan_returning(PortLists lists)
 
 TEST_F(AppTest, BuiltFromTheArguments)
 {
+    // The smoke test builds its demo after the tab was chosen, so the tab stays with the main state.
     App smoke = make_app({"stickwise", "--smoke-test", "--tab=help"});
     EXPECT_TRUE(smoke.smoke_test);
-    EXPECT_EQ(smoke.current_state().page, kHelpPage);
+    EXPECT_EQ(smoke.main.page, kHelpPage);
+    ASSERT_TRUE(smoke.demo.has_value());
+    EXPECT_EQ(smoke.current_state().page, kLiveMonitorPage);
+
+    // With --demo the tab selects the demo's page, and command-line files still go to the main state.
+    App demo = make_app({"stickwise", "--tab=settings", "--demo", "notes.txt"});
+    ASSERT_TRUE(demo.demo.has_value());
+    EXPECT_EQ(demo.demo->page, kSettingsPage);
+    EXPECT_EQ(demo.main.page, kLiveMonitorPage);
+    ASSERT_TRUE(demo.main.toast.has_value());
+    EXPECT_FALSE(demo.demo->toast.has_value());
 
     App plain = make_app({"stickwise", "--tab=song", "--compact"});
     EXPECT_FALSE(plain.smoke_test);
@@ -204,6 +215,14 @@ TEST_F(AppTest, ExitDemoDropsTheDemoAndKeepsItsAppearance)
     EXPECT_FALSE(app.demo.has_value());
     EXPECT_TRUE(app.main.settings.dark_mode);
     EXPECT_EQ(f.repaint_after_ms, 0.0);
+
+    // "Try demo" builds a fresh demo in the current appearance.
+    app.main.demo_toggle_requested = true;
+    run_frame(app, 2);
+    ASSERT_TRUE(app.demo.has_value());
+    EXPECT_TRUE(app.demo->settings.dark_mode);
+    EXPECT_TRUE(app.demo->replay.has_value());
+    EXPECT_EQ(app.demo->settings.brand, Brand::Roland);
 }
 
 TEST_F(AppTest, DroppedFilesGoToTheCurrentStateUnlessAnActionWaits)
