@@ -33,27 +33,27 @@ public:
     bool keep_unreadable_settings = false;
 };
 
-// Update step 1: a close request is refused while the main take is unsaved or being recorded.
+// A close request is refused while the main take is unsaved or being recorded.
 void handle_close_request(App& app, platform::Frame& frame);
 
-// Update step 2: takes a finished port scan into the main state; asks for a repaint while it runs.
+// Takes a finished port scan into the main state; asks for a repaint while it runs.
 void take_port_scan(AppState& main, platform::Frame& frame);
 
-// Update step 6: this frame's live MIDI; a first Note On of a note gives it a binding, and Note Ons
+// This frame's live MIDI; a first Note On of a note gives it a binding, and Note Ons
 // that arrive while recording are counted.
 void take_live_input(AppState& cur, platform::Frame& frame);
 
 // Starts a take on the state's connection (nothing without one) and shows the Live monitor.
 void start_recording(AppState& state);
 
-// Update step 9: carries out an action that the "Save this recording?" decision let through.
+// Carries out an action that the "Save this recording?" decision let through.
 void run_pending_action(AppState& state, PendingAction action, platform::Frame& frame);
 
-// Update step 15: writes the main settings when they differ from the last written copy; a failed save
+// Writes the main settings when they differ from the last written copy; a failed save
 // is told once and tried again at the next change.
 void save_changed_settings(App& app);
 
-// Update step 13: appearance chosen in any state is kept in the main settings, and alone never makes
+// Appearance chosen in any state is kept in the main settings, and alone never makes
 // results stale.
 void carry_appearance(App& app);
 
