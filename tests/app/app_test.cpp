@@ -1,6 +1,7 @@
 // The App: how it is built from the arguments and the steps of its per-frame update.
 #include "app/app.h"
 
+#include <functional>
 #include <future>
 #include <stdexcept>
 #include <thread>
@@ -37,14 +38,21 @@ protected:
     test::ImGuiHarness gui_;
 };
 
-PortScan scan_returning(PortLists lists)
+// A scan that has finished running `body`, waiting at most a few seconds for it.
+PortScan finished_scan(std::function<PortLists()> body)
 {
-    auto w = PortScan::spawn([lists] { return lists; });
+    auto w = PortScan::spawn(std::move(body));
     EXPECT_TRUE(w.ok());
     PortScan scan = std::move(w).value();
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!scan.finished() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(scan.finished());
     return scan;
+}
+
+PortScan scan_returning(PortLists lists)
+{
+    return finished_scan([lists] { return lists; });
 }
 
 TEST_F(AppTest, BuiltFromTheArguments)
@@ -164,12 +172,7 @@ TEST_F(AppTest, PortScanStillRunningAsksForARepaint)
 
 TEST_F(AppTest, FailedPortScanKeepsTheListsAndSaysSo)
 {
-    App app = make_app({"stickwise"}, [] {
-        auto w = PortScan::spawn([]() -> PortLists { throw std::runtime_error("driver crashed"); });
-        PortScan scan = std::move(w).value();
-        while (!scan.finished()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return scan;
-    }());
+    App app = make_app({"stickwise"}, finished_scan([]() -> PortLists { throw std::runtime_error("driver crashed"); }));
     app.main.input_ports = {"TD-17"};
     platform::Frame f;
     take_port_scan(app.main, f);
