@@ -17,31 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool valid_utf8(std::string_view s)
-{
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        size_t len = 0;
-        uint32_t cp = 0;
-        if (c < 0x80) { len = 1; cp = c; }
-        else if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; }
-        else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; }
-        else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; }
-        else return false;
-        if (i + len > s.size()) return false;
-        for (size_t k = 1; k < len; ++k) {
-            const auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        constexpr uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += len;
-    }
-    return true;
-}
-
 std::string ascii_lower(std::string_view s)
 {
     std::string out(s);
@@ -55,9 +30,10 @@ std::string ascii_lower(std::string_view s)
 
 PathKind path_kind(const fs::path& path)
 {
-    // extension() already gives nothing for ".json", ".." and a path ending in a separator.
+    // extension() already gives nothing for ".json", ".." and a path ending in a separator. An
+    // extension that is not UTF-8 can never spell one of the ASCII names below, so it is refused too.
     const std::string ext = path.extension().string();
-    if (ext.size() < 2 || !valid_utf8(ext)) return PathKind::Refused;
+    if (ext.size() < 2) return PathKind::Refused;
     const std::string lower = ascii_lower(std::string_view(ext).substr(1));
     if (lower == "json") return PathKind::Recording;
     if (lower == "chart" || lower == "mid" || lower == "midi") return PathKind::Chart;
