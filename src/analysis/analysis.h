@@ -15,7 +15,6 @@
 namespace stickwise {
 
 enum class FlagKind : uint8_t { Double = 0, ZoneDouble = 1, Crosstalk = 2, BelowThreshold = 3, Unbound = 4 };
-inline constexpr int kFlagKindCount = 5;
 
 // One statement about one hit; the kind decides which fields mean something.
 struct Flag {

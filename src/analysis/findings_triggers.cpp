@@ -10,11 +10,8 @@ namespace stickwise::findings {
 namespace {
 
 // Shortest mask a drummer should try: just past the slowest double, never under 20 ms.
-int mask_time_ms(double max_gap_ms)
-{
-    const int mask = 5 * static_cast<int>(std::ceil((max_gap_ms + 5.0) / 5.0));
-    return std::max(mask, 20);
-}
+// A whole number kept as a float: a settings file may widen the double window far past an int.
+double mask_time_ms(double max_gap_ms) { return std::max(5.0 * std::ceil((max_gap_ms + 5.0) / 5.0), 20.0); }
 
 std::string pad_care_fix(uint8_t note)
 {
@@ -73,7 +70,7 @@ void double_trigger_finding(const Context& c, const NoteStats& s, std::vector<Fi
                                                  : Severity::LikelyCause,
     };
     if (c.terms.mask) {
-        f.fixes.push_back(fmt::format("Raise {} on this pad a couple of steps, and/or set {} to about {} ms "
+        f.fixes.push_back(fmt::format("Raise {} on this pad a couple of steps, and/or set {} to about {:.0f} ms "
                                       "(the doubles here are {:.0f}-{:.0f} ms apart; real strokes faster than ~40 ms "
                                       "are rare).",
                                       c.terms.retrigger, *c.terms.mask, mask_time_ms(gap.max), gap.min, gap.max));

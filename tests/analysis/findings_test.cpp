@@ -177,6 +177,20 @@ TEST(DoubleTriggerFindings, RolandMaskTime)
     }
 }
 
+// The settings file accepts any double window; a mask past the range of an int is still printed whole.
+TEST(DoubleTriggerFindings, RolandMaskTimeOfAHugeWindow)
+{
+    Settings roland;
+    roland.brand = Brand::Roland;
+    roland.retrigger_ms = 1e10;
+    const Finding f = titled(findings_of(TakeBuilder().at(kSnare, {0, 3e9}), roland),
+                             "Double triggering on Snare head (38)");
+    ASSERT_FALSE(f.fixes.empty());
+    EXPECT_EQ(f.fixes[0], "Raise Retrig Cancel on this pad a couple of steps, and/or set Mask Time to about "
+                          "3000000005 ms (the doubles here are 3000000000-3000000000 ms apart; real strokes faster "
+                          "than ~40 ms are rare).");
+}
+
 TEST(DoubleTriggerFindings, StrengthOverhitsAndSeverity)
 {
     const std::string weaker = "The second hit is much weaker than the first";
