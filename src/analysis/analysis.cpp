@@ -12,7 +12,6 @@
 namespace stickwise {
 namespace {
 
-constexpr uint8_t kPedalNote = 44;
 
 // A strong hit may reach us a little after the weak one it caused.
 constexpr double kReversalMs = 6.0;
@@ -205,7 +204,7 @@ std::vector<MissingHit> find_missing(const std::vector<Hit>& hits, const Flagger
     std::vector<size_t> clean;
     std::vector<double> times;
     for (size_t slot = 0; slot < kPadSlots; ++slot) {
-        if (slot == pad_slot(kPedalNote)) continue;
+        if (slot == pad_slot(kHiHatPedalNote)) continue;
         clean.clear();
         for (size_t i : flagger.pads().members[slot])
             if (flagger.clean(i)) clean.push_back(i);

@@ -106,9 +106,8 @@ void pad_zone_findings(const Context& c, std::vector<Finding>& out)
 
 void pedal_bound_finding(const Context& c, std::vector<Finding>& out)
 {
-    constexpr uint8_t kPedal = 44;
-    const NoteStats* pedal = c.stats_of(kPedal);
-    const auto entry = c.settings.notes.find(kPedal);
+    const NoteStats* pedal = c.stats_of(kHiHatPedalNote);
+    const auto entry = c.settings.notes.find(kHiHatPedalNote);
     if (pedal == nullptr || entry == c.settings.notes.end() || !entry->second.lane) return;
     out.push_back(Finding{
         .title = fmt::format("Hi-hat pedal chick is bound to {}", lane_display(*entry->second.lane)),

@@ -8,7 +8,6 @@
 namespace stickwise::findings {
 namespace {
 
-constexpr uint8_t kPedalNote = 44;
 constexpr size_t kMinHitsForLevel = 8;
 
 std::string lower_threshold_fix(const Context& c, const NoteStats& s, uint8_t threshold)
@@ -54,7 +53,7 @@ void dropped_by_game_findings(const Context& c, std::vector<Finding>& out)
 
 void loud_and_soft_findings(const Context& c, std::vector<Finding>& out)
 {
-    const auto counts = [](const NoteStats& s) { return s.hits >= kMinHitsForLevel && s.note != kPedalNote; };
+    const auto counts = [](const NoteStats& s) { return s.hits >= kMinHitsForLevel && s.note != kHiHatPedalNote; };
     std::vector<uint8_t> medians;
     for (const NoteStats& s : c.analysis.note_stats)
         if (counts(s)) medians.push_back(s.median);

@@ -69,6 +69,9 @@ enum class LaneColorFamily : uint8_t { Kick = 0, Red = 1, Yellow = 2, Blue = 3, 
 LaneColorFamily lane_color_family(Lane lane);
 std::string_view lane_color_family_name(LaneColorFamily family);  // "Yellow"
 
+// The hi-hat pedal's chick: a note of the kit that no game lane expects.
+inline constexpr uint8_t kHiHatPedalNote = 44;
+
 // One row of the drum-note table.
 struct DrumNoteInfo {
     std::string_view full_name;
