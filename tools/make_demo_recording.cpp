@@ -22,7 +22,6 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -258,7 +257,6 @@ std::vector<std::string> broken_facts(const Recording& take, const Chart& chart)
     expect(!ev.empty() && ev.front().t_ms == 810.0 && ev.back().t_ms == 68700.0, "from 810 ms to 68700 ms");
     std::map<uint8_t, int> per_note;
     int notes_on = 0, chokes = 0, low = 127, high = 0;
-    std::set<uint8_t> crosstalk_sources;
     for (const MidiEv& e : ev) {
         expect(e.ch == kChannel, "all on channel 9");
         if (e.kind == MidiKind::NoteOn) {
@@ -277,6 +275,7 @@ std::vector<std::string> broken_facts(const Recording& take, const Chart& chart)
     for (const auto& [note, count] : per_note)
         expect(wanted.count(note) && wanted.at(note) == count,
                "note " + std::to_string(note) + " has " + std::to_string(count) + " hits");
+    expect(per_note.size() == wanted.size(), "hits on " + std::to_string(per_note.size()) + " notes, not 7");
     expect(low == 8 && high == 127, "velocities 8 to 127, not " + std::to_string(low) + " to " + std::to_string(high));
 
     const Settings settings = demo_settings();

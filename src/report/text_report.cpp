@@ -2,6 +2,7 @@
 #include "report/text_report.h"
 
 #include <array>
+#include <cctype>
 #include <fmt/format.h>
 
 #include "model/bindings.h"
@@ -52,10 +53,20 @@ void findings(std::string& out, const AnalysisResult& analysis)
     line(out);
 }
 
+// A label of only white space is no label, as everywhere else the note's name is shown.
+std::string_view trimmed(std::string_view text)
+{
+    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
 std::string table_name(const Settings& settings, uint8_t note)
 {
     const auto it = settings.notes.find(note);
-    if (it != settings.notes.end() && !it->second.label.empty()) return it->second.label;
+    if (it != settings.notes.end())
+        if (const std::string_view label = trimmed(it->second.label); !label.empty()) return std::string(label);
     return std::string(drum_note(note).full_name);
 }
 

@@ -116,16 +116,20 @@ TEST(TextReport, PerNoteRows)
     s.notes[38].label = "Main snare";
     s.notes[38].lane = Lane::Red;
     s.notes[45].lane.reset();  // explicitly unbound
+    s.notes[45].label = " \t ";  // blanks are no label
+    s.notes[48].label = "  Rack tom ";
     const Recording take = TakeBuilder()
                                .strokes(38, 1000, 300, {40, 60, 80, 127})
                                .hit(1010, 38, 30)  // a double of the first stroke
                                .hit(3000, 45, 90)
                                .hit(4000, 70, 64)
+                               .hit(5000, 48, 100)
                                .build();
     const std::string report = build_text_report("x", analyze_take(take, s), s, std::nullopt, nullptr, false);
     EXPECT_NE(report.find("below thr\n"
                           "38 | Main snare | Red (snare) | 5 | 4 | 40 | 40 | 80 | 127 | 127 | 1 | 1 | 0 | 0 | 1\n"
                           "45 | Tom 2 head | NOT BOUND | 1 | 1 | 90 | 90 | 90 | 90 | 90 | 0 | 0 | 0 | 0 | 0\n"
+                          "48 | Rack tom | NOT BOUND | 1 | 1 | 100 | 100 | 100 | 100 | 100 | 0 | 0 | 0 | 0 | 0\n"
                           "70 | Unknown note | NOT BOUND | 1 | 1 | 64 | 64 | 64 | 64 | 64 | 0 | 0 | 0 | 0 | 0\n\n"),
               std::string::npos)
         << report;

@@ -2,6 +2,7 @@
 #include "app/live/midi_input_picker.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 namespace stickwise {
 
@@ -23,11 +24,9 @@ std::vector<MidiInputItem> midi_input_picker_items(const std::string& midi_in, c
 void midi_input_picker(bool enabled, float width, bool scanning, std::string& midi_in,
                        const std::vector<std::string>& inputs)
 {
-    // The preview is copied: choosing an entry below rewrites `midi_in`.
-    const std::string preview(midi_input_picker_preview(scanning, midi_in));
     ImGui::BeginDisabled(!enabled);
     ImGui::SetNextItemWidth(width);
-    if (ImGui::BeginCombo("##input", preview.c_str())) {
+    if (ImGui::BeginCombo("##input", nullptr, ImGuiComboFlags_CustomPreview)) {
         const std::vector<MidiInputItem> items = midi_input_picker_items(midi_in, inputs);
         std::string chosen;
         for (std::size_t i = 0; i < items.size(); ++i) {
@@ -43,6 +42,12 @@ void midi_input_picker(bool enabled, float width, bool scanning, std::string& mi
         }
         ImGui::EndCombo();
         if (!chosen.empty()) midi_in = chosen;
+    }
+    // The toolkit's own preview would hide whatever follows a "##" in a port name.
+    if (ImGui::BeginComboPreview()) {
+        const std::string_view preview = midi_input_picker_preview(scanning, midi_in);
+        ImGui::TextUnformatted(preview.data(), preview.data() + preview.size());
+        ImGui::EndComboPreview();
     }
     ImGui::EndDisabled();
 }

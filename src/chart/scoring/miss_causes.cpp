@@ -13,14 +13,14 @@ namespace {
 
 constexpr uint8_t kHiHatPedal = 44;
 
+}  // namespace
+
 bool has_pair_flag(const std::vector<Flag>& flags)
 {
     for (const Flag& f : flags)
         if (is_pair_flag(f.kind)) return true;
     return false;
 }
-
-}  // namespace
 
 std::optional<MissCandidate> miss_cause_for_hit(size_t hit, Lane note_lane, double note_ms, const Settings& settings,
                                                 const AnalysisResult& analysis)

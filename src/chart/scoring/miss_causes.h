@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/analysis.h"
 #include "model/drum.h"
@@ -44,6 +45,9 @@ struct MissCandidate {
 
     friend bool operator==(const MissCandidate&, const MissCandidate&) = default;
 };
+
+// A double, zone double or crosstalk flag: the kit sent the hit, the drummer did not strike it.
+bool has_pair_flag(const std::vector<Flag>& flags);
 
 // None when the hit explains nothing: a hi-hat pedal chick, a right-lane hit above the threshold,
 // or a soft or trigger-flagged hit on another lane.

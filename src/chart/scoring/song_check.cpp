@@ -179,9 +179,7 @@ Result<SongCheckResult> run_song_check(const Chart& chart, const Recording& take
     std::vector<ScoredHit> hits(hit_count);
     for (size_t k = 0; k < hit_count; ++k) {
         const Hit& h = analysis.hits[k];
-        const auto& flags = analysis.flags[k];
-        hits[k] = ScoredHit{h.t_ms, table.lane[h.note], table.below(h),
-                            std::any_of(flags.begin(), flags.end(), [](const Flag& f) { return is_pair_flag(f.kind); })};
+        hits[k] = ScoredHit{h.t_ms, table.lane[h.note], table.below(h), has_pair_flag(analysis.flags[k])};
     }
     std::vector<PlacedNote> placed(considered.size());
     std::vector<double> placed_ms(considered.size());
