@@ -46,14 +46,17 @@ uint8_t threshold_for_note(const Settings& settings, uint8_t note)
     return settings.game_vel_threshold;
 }
 
-std::string note_display_name(const Settings& settings, uint8_t note)
+std::string_view note_name(const Settings& settings, uint8_t note)
 {
     const auto it = settings.notes.find(note);
-    if (it != settings.notes.end()) {
-        const std::string_view label = trim(it->second.label);
-        if (!label.empty()) return fmt::format("{} ({})", label, note);
-    }
-    return fmt::format("{} ({})", drum_note(note).full_name, note);
+    if (it != settings.notes.end())
+        if (const std::string_view label = trim(it->second.label); !label.empty()) return label;
+    return drum_note(note).full_name;
+}
+
+std::string note_display_name(const Settings& settings, uint8_t note)
+{
+    return fmt::format("{} ({})", note_name(settings, note), note);
 }
 
 bool note_matches_search(const Settings& settings, uint8_t note, std::string_view search)

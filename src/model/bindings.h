@@ -29,6 +29,10 @@ std::optional<Lane> lane_for_note(const Settings& settings, uint8_t note);
 // The note's own threshold when it has one, else the game's; 0 means no check.
 uint8_t threshold_for_note(const Settings& settings, uint8_t note);
 
+// The user's label for the note without white space around it, else the drum-note table's name
+// ("Unknown note" outside the table). A label of only white space is no label.
+std::string_view note_name(const Settings& settings, uint8_t note);
+
 // "Snare head (38)", or the user's trimmed label in place of the table name.
 std::string note_display_name(const Settings& settings, uint8_t note);
 

@@ -2,7 +2,6 @@
 #include "report/text_report.h"
 
 #include <array>
-#include <cctype>
 #include <fmt/format.h>
 
 #include "model/bindings.h"
@@ -53,23 +52,6 @@ void findings(std::string& out, const AnalysisResult& analysis)
     line(out);
 }
 
-// A label of only white space is no label, as everywhere else the note's name is shown.
-std::string_view trimmed(std::string_view text)
-{
-    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-std::string table_name(const Settings& settings, uint8_t note)
-{
-    const auto it = settings.notes.find(note);
-    if (it != settings.notes.end())
-        if (const std::string_view label = trimmed(it->second.label); !label.empty()) return std::string(label);
-    return std::string(drum_note(note).full_name);
-}
-
 void note_table(std::string& out, const AnalysisResult& analysis, const Settings& settings)
 {
     line(out, "PER-NOTE STATS (velocities exclude flagged doubles/crosstalk)");
@@ -78,7 +60,7 @@ void note_table(std::string& out, const AnalysisResult& analysis, const Settings
     for (const NoteStats& n : analysis.note_stats) {
         const std::optional<Lane> lane = lane_for_note(settings, n.note);
         line(out, fmt::format("{} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {}", n.note,
-                              table_name(settings, n.note), lane ? lane_display(*lane) : "NOT BOUND", n.hits,
+                              note_name(settings, n.note), lane ? lane_display(*lane) : "NOT BOUND", n.hits,
                               n.clean, n.min, n.p10, n.median, n.p90, n.max, n.at_127, n.doubles, n.zone_doubles,
                               n.crosstalk, n.below_thr));
     }

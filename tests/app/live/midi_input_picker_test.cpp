@@ -66,6 +66,20 @@ public:
 
     float box_max_y() const { return box_max_y_; }
 
+    // Vertices the closed box draws: one quad per visible glyph of the text it shows.
+    int closed_box_vertices(std::string midi_in)
+    {
+        ImGui::NewFrame();
+        ImGui::SetNextWindowPos(ImVec2(0, 0));
+        ImGui::SetNextWindowSize(ImVec2(400, 300));
+        ImGui::Begin("live", nullptr, ImGuiWindowFlags_NoDecoration);
+        midi_input_picker(true, 240.0f, false, midi_in, {midi_in});
+        const int vertices = ImGui::GetWindowDrawList()->VtxBuffer.Size;
+        ImGui::End();
+        ImGui::Render();
+        return vertices;
+    }
+
 private:
     float box_max_y_ = 0.0f;
 };
@@ -86,6 +100,13 @@ TEST(MidiInputPicker, ClickingAnEntryWritesItsNameUnlessDisabled)
                      midi_in, inputs);
         EXPECT_EQ(midi_in, enabled ? "Port ## 100%s" : "TD-17");
     }
+}
+
+TEST(MidiInputPicker, ShowsTheWholeNameOnTheClosedBox)
+{
+    // "##" would hide the rest of the name in the toolkit's own preview.
+    HeadlessPicker picker;
+    EXPECT_EQ(picker.closed_box_vertices("Port ## 100%s"), picker.closed_box_vertices("Port xx 100%s"));
 }
 
 }  // namespace
