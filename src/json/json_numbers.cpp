@@ -132,21 +132,30 @@ bool JsonReader::parse_number(Number& out)
     return true;
 }
 
-bool JsonReader::u8_from(const Number& n, uint8_t& out)
+std::string JsonReader::describe(const Number& n)
 {
     switch (n.kind) {
-    case Number::Kind::Unsigned:
-        if (n.u > 255) return fail_here(fmt::format("invalid value: integer `{}`, expected u8", n.u));
-        out = static_cast<uint8_t>(n.u);
-        return true;
-    case Number::Kind::Signed:
-        return fail_here(fmt::format("invalid value: integer `{}`, expected u8", n.i));
+    case Number::Kind::Unsigned: return fmt::format("integer `{}`", n.u);
+    case Number::Kind::Signed: return fmt::format("integer `{}`", n.i);
     case Number::Kind::Float: break;
     }
-    std::string message = "invalid type: floating point `";
-    append_json_float(message, n.f);
-    message += "`, expected u8";
-    return fail_here(message);
+    std::string text = "floating point `";
+    append_json_float(text, n.f);
+    text += '`';
+    return text;
+}
+
+bool JsonReader::fail_number(const Number& n, std::string_view expected)
+{
+    const std::string_view what = n.kind == Number::Kind::Float ? "invalid type" : "invalid value";
+    return fail_here(fmt::format("{}: {}, expected {}", what, describe(n), expected));
+}
+
+bool JsonReader::u8_from(const Number& n, uint8_t& out)
+{
+    if (n.kind != Number::Kind::Unsigned || n.u > 255) return fail_number(n, "u8");
+    out = static_cast<uint8_t>(n.u);
+    return true;
 }
 
 bool JsonReader::read_short_decimal(double& out)
@@ -200,15 +209,9 @@ bool JsonReader::read_u64(uint64_t& out)
     if (c == '-' || (c >= '0' && c <= '9')) {
         Number n;
         if (!parse_number(n)) return false;
-        switch (n.kind) {
-        case Number::Kind::Unsigned: out = n.u; return true;
-        case Number::Kind::Signed: return fail_here(fmt::format("invalid value: integer `{}`, expected u64", n.i));
-        case Number::Kind::Float: break;
-        }
-        std::string message = "invalid type: floating point `";
-        append_json_float(message, n.f);
-        message += "`, expected u64";
-        return fail_here(message);
+        if (n.kind != Number::Kind::Unsigned) return fail_number(n, "u64");
+        out = n.u;
+        return true;
     }
     if (c < 0) return fail_peek(kEofValue);
     return fail_invalid_type("u64");

@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include "json/json_bytes.h"
-#include "json/json_writer.h"
 
 namespace stickwise {
 
@@ -147,15 +146,7 @@ bool JsonReader::fail_invalid_type(std::string_view expected)
     case '-': case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9': {
         Number n;
         if (!parse_number(n)) return false;
-        if (n.kind == Number::Kind::Unsigned) {
-            found = fmt::format("integer `{}`", n.u);
-        } else if (n.kind == Number::Kind::Signed) {
-            found = fmt::format("integer `{}`", n.i);
-        } else {
-            found = "floating point `";
-            append_json_float(found, n.f);
-            found += '`';
-        }
+        found = describe(n);
         break;
     }
     case '"': {

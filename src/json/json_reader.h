@@ -191,6 +191,11 @@ private:
     bool skip_number();
     bool parse_number(Number& out);
     bool u8_from(const Number& n, uint8_t& out);
+    // "integer `300`" or "floating point `1.5`", as the messages show a number.
+    static std::string describe(const Number& n);
+    // A number that is no integer of the wanted range: a float has the wrong kind, an integer
+    // the wrong value.
+    bool fail_number(const Number& n, std::string_view expected);
     bool find_variant(std::span<const std::string_view> names, std::string_view text, size_t& out);
 
     // An error at a byte offset; `fail_here` counts the bytes consumed, `fail_peek` also the
