@@ -1,34 +1,11 @@
 // Loading chart files from disk: the extension decides the reader; song.ini or the folder names the song.
-#include <cerrno>
-#include <cstdio>
-#include <system_error>
 
 #include "chart/chart.h"
 #include "chart/text.h"
+#include "model/file_io.h"
 
 namespace stickwise {
 namespace {
-
-// The whole file, or the operating system's error text.
-Result<std::string> read_file(const std::filesystem::path& path)
-{
-    errno = 0;
-#ifdef _WIN32
-    std::FILE* file = _wfopen(path.c_str(), L"rb");
-#else
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-#endif
-    if (!file) return make_error(std::generic_category().message(errno));
-    std::string bytes;
-    char buffer[1 << 16];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, count);
-    const bool failed = std::ferror(file) != 0;
-    const int error = errno;
-    std::fclose(file);
-    if (failed) return make_error(std::generic_category().message(error));
-    return bytes;
-}
 
 std::string path_bytes(const std::filesystem::path& path)
 {
@@ -57,7 +34,7 @@ std::string folder_name(const std::filesystem::path& folder)
 std::string song_name_beside(const std::filesystem::path& chart_path)
 {
     const std::filesystem::path folder = chart_path.parent_path();
-    const auto ini = read_file(folder / "song.ini");
+    const auto ini = read_file_bytes(folder / "song.ini");
     if (ini.ok() && chart_text::valid_utf8(ini.value())) {
         std::string name = song_name_from_ini(ini.value());
         if (!name.empty()) return name;
@@ -95,7 +72,7 @@ std::string song_name_from_ini(std::string_view text)
 
 Result<Chart> load_chart_file(const std::filesystem::path& path, Difficulty difficulty)
 {
-    auto bytes = read_file(path);
+    auto bytes = read_file_bytes(path);
     if (!bytes.ok()) return make_error(std::move(bytes).error());
     auto chart = is_midi_chart_path(path) ? parse_midi_chart(bytes.value(), difficulty)
                                           : parse_chart_text(chart_text::utf8_lossy(bytes.value()), difficulty);

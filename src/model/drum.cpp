@@ -90,6 +90,11 @@ std::string_view brand_name(Brand brand) { return kBrandNames.at(static_cast<siz
 std::string_view brand_display(Brand brand) { return kBrandDisplay.at(static_cast<size_t>(brand)); }
 std::string_view pad_display(Pad pad) { return kPadDisplay.at(static_cast<size_t>(pad)); }
 
+std::span<const std::string_view> midi_kind_names() { return kKindNames; }
+std::span<const std::string_view> lane_names() { return kLaneNames; }
+std::span<const std::string_view> game_names() { return kGameNames; }
+std::span<const std::string_view> brand_names() { return kBrandNames; }
+
 std::optional<Lane> lane_from_name(std::string_view name) { return from_name<Lane>(kLaneNames, name); }
 std::optional<Game> game_from_name(std::string_view name) { return from_name<Game>(kGameNames, name); }
 std::optional<Brand> brand_from_name(std::string_view name) { return from_name<Brand>(kBrandNames, name); }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,12 @@ std::string_view game_display(Game game);       // "Clone Hero"
 std::string_view brand_name(Brand brand);       // serialised: "Roland"
 std::string_view brand_display(Brand brand);    // "Roland (TD series)"
 std::string_view pad_display(Pad pad);          // "Hi-hat pedal"; "other" for Other
+
+// Serialised names by value, for the file readers and writers.
+std::span<const std::string_view> midi_kind_names();
+std::span<const std::string_view> lane_names();
+std::span<const std::string_view> game_names();
+std::span<const std::string_view> brand_names();
 
 std::optional<Lane> lane_from_name(std::string_view name);
 std::optional<Game> game_from_name(std::string_view name);

@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kRecordingFields = {"device", "created_unix", "elapsed_ms", "events"};
 constexpr std::array<std::string_view, 5> kEventFields = {"t_ms", "kind", "ch", "d1", "d2"};
-constexpr std::array<std::string_view, kMidiKindCount> kKindNames = {"NoteOn", "NoteOff", "Cc", "PolyAt", "Other"};
 
 // elapsed_ms (bit 2) alone has a default.
 constexpr JsonRecordShape kRecordingShape{"Recording", kRecordingFields, 0b1011, 0b1011};
@@ -23,7 +22,7 @@ bool read_event_as_written(JsonReader& in, MidiEv& ev)
 {
     size_t kind = 0;
     if (!(in.read_literal("{\"t_ms\":") && in.read_f64(ev.t_ms) && in.read_literal(",\"kind\":") &&
-          in.read_enum(kKindNames, kind) && in.read_literal(",\"ch\":") && in.read_u8(ev.ch) &&
+          in.read_enum(midi_kind_names(), kind) && in.read_literal(",\"ch\":") && in.read_u8(ev.ch) &&
           in.read_literal(",\"d1\":") && in.read_u8(ev.d1) && in.read_literal(",\"d2\":") && in.read_u8(ev.d2) &&
           in.read_literal("}")))
         return false;
@@ -45,7 +44,7 @@ bool read_event(JsonReader& in, MidiEv& ev)
         case 0: return in.read_f64(ev.t_ms);
         case 1: {
             size_t kind = 0;
-            if (!in.read_enum(kKindNames, kind)) return false;
+            if (!in.read_enum(midi_kind_names(), kind)) return false;
             ev.kind = static_cast<MidiKind>(kind);
             return true;
         }
@@ -113,7 +112,7 @@ void write_recording_json(const Recording& take, std::string& out)
         p = put(p, "{\"t_ms\":");
         p = write_json_float(p, ev.t_ms);
         p = put(p, ",\"kind\":\"");
-        p = put(p, kKindNames[static_cast<size_t>(ev.kind)]);
+        p = put(p, midi_kind_names()[static_cast<size_t>(ev.kind)]);
         p = put(p, "\",\"ch\":");
         p = put_u8(p, ev.ch);
         p = put(p, ",\"d1\":");

@@ -16,19 +16,14 @@ constexpr std::array<std::string_view, 18> kSettingsFields = {
 constexpr std::array<std::string_view, 3> kNoteSetupFields = {"lane", "vel_threshold", "label"};
 constexpr std::array<std::string_view, 2> kHitWindowFields = {"early", "late"};
 
-constexpr std::array<std::string_view, kLaneCount> kLaneNames = {
-    "Kick", "Red", "YellowCym", "YellowTom", "BlueCym", "BlueTom", "GreenCym", "GreenTom", "Orange"};
-constexpr std::array<std::string_view, kGameCount> kGameNames = {"Custom", "CloneHero", "Yarg", "StageTour"};
-constexpr std::array<std::string_view, kBrandCount> kBrandNames = {"Generic", "Roland", "Alesis", "Yamaha", "Simmons"};
-
 // Every settings field has a default; a note's lane and threshold may be absent from an object but
 // not from the positional form.
 constexpr JsonRecordShape kSettingsShape{"Settings", kSettingsFields, 0, 0};
 constexpr JsonRecordShape kNoteSetupShape{"NoteSetup", kNoteSetupFields, 0b100, 0b111};
 constexpr JsonRecordShape kHitWindowShape{"HitWindow", kHitWindowFields, 0b11, 0b11};
 
-template <typename E, size_t N>
-bool read_enum_as(JsonReader& in, const std::array<std::string_view, N>& names, E& out)
+template <typename E>
+bool read_enum_as(JsonReader& in, std::span<const std::string_view> names, E& out)
 {
     size_t index = 0;
     if (!in.read_enum(names, index)) return false;
@@ -48,7 +43,7 @@ bool read_note_setup(JsonReader& in, NoteSetup& setup)
                 return true;
             }
             setup.lane.emplace();
-            return read_enum_as(in, kLaneNames, *setup.lane);
+            return read_enum_as(in, lane_names(), *setup.lane);
         case 1:
             if (!in.read_null(is_null)) return false;
             if (is_null) {
@@ -73,15 +68,15 @@ bool read_settings_field(JsonReader& in, Settings& s, size_t field)
     switch (field) {
     case 0: return in.read_bool(s.dark_mode);
     case 1: return in.read_bool(s.reduce_motion);
-    case 2: return read_enum_as(in, kBrandNames, s.brand);
+    case 2: return read_enum_as(in, brand_names(), s.brand);
     case 3: return in.read_u8(s.game_vel_threshold);
     case 4: return in.read_f64(s.retrigger_ms);
     case 5: return in.read_f64(s.zone_double_ms);
     case 6: return in.read_f64(s.crosstalk_ms);
     case 7: return in.read_f64(s.crosstalk_ratio);
-    case 8: return read_enum_as(in, kGameNames, s.game);
+    case 8: return read_enum_as(in, game_names(), s.game);
     case 9:
-        return in.read_map_by_name(kGameNames, [&](size_t game) {
+        return in.read_map_by_name(game_names(), [&](size_t game) {
             // A repeated key replaces the earlier entry.
             HitWindow window;
             if (!read_hit_window(in, window)) return false;
@@ -126,7 +121,7 @@ void write_settings_json(const Settings& s, std::string& out)
     w.key("reduce_motion");
     w.boolean(s.reduce_motion);
     w.key("brand");
-    w.string(kBrandNames[static_cast<size_t>(s.brand)]);
+    w.string(brand_names()[static_cast<size_t>(s.brand)]);
     w.key("game_vel_threshold");
     w.uint(s.game_vel_threshold);
     w.key("retrigger_ms");
@@ -138,11 +133,11 @@ void write_settings_json(const Settings& s, std::string& out)
     w.key("crosstalk_ratio");
     w.number(s.crosstalk_ratio);
     w.key("game");
-    w.string(kGameNames[static_cast<size_t>(s.game)]);
+    w.string(game_names()[static_cast<size_t>(s.game)]);
     w.key("windows");
     w.begin_object();
     for (const auto& [game, window] : s.windows) {
-        w.key(kGameNames[static_cast<size_t>(game)]);
+        w.key(game_names()[static_cast<size_t>(game)]);
         w.begin_object();
         w.key("early");
         w.number(window.early);
@@ -171,7 +166,7 @@ void write_settings_json(const Settings& s, std::string& out)
         w.begin_object();
         w.key("lane");
         if (setup.lane) {
-            w.string(kLaneNames[static_cast<size_t>(*setup.lane)]);
+            w.string(lane_names()[static_cast<size_t>(*setup.lane)]);
         } else {
             w.null();
         }
