@@ -55,7 +55,7 @@ void adopt_recording(AppState& state, Recording recording, bool fresh)
     state.toast.reset();
 }
 
-bool save_recording(AppState& state, const SaveDialog& dialog)
+bool save_recording(AppState& state, const platform::SaveDialog& dialog)
 {
     if (!state.recording) return false;
     const auto chosen = dialog({"Stickwise recording", {"json"}}, "kit-recording.json");

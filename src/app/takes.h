@@ -2,7 +2,6 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <string_view>
 
 #include "app/app_state.h"
@@ -25,12 +24,9 @@ void stop_recording(AppState& state, StopTimes times = {MonoClock::now(), std::c
 // that was just recorded, which is then unsaved.
 void adopt_recording(AppState& state, Recording recording, bool fresh);
 
-// Shows a save dialog with one filter and a proposed file name; none when the user cancelled.
-using SaveDialog = std::function<platform::DialogResult(const platform::FileFilter&, std::string_view proposed_name)>;
-
 // Writes the take where the user chooses; true when it was written. The toast tells the outcome,
 // and a failed save leaves the take unsaved.
-bool save_recording(AppState& state, const SaveDialog& dialog = platform::save_file_dialog);
+bool save_recording(AppState& state, const platform::SaveDialog& dialog = platform::save_file_dialog);
 
 inline constexpr std::string_view kNoHitsMessage =
     "No hits received. Check your MIDI input and try again. Your previous take is unchanged.";

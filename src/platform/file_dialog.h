@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ std::vector<std::string> save_dialog_args(DialogTool tool, const FileFilter& fil
 using DialogResult = Result<std::optional<std::filesystem::path>>;
 DialogResult open_file_dialog(const FileFilter& filter);
 DialogResult save_file_dialog(const FileFilter& filter, std::string_view proposed_name);
+
+// A save dialog as the callers take it, so that tests can stand in for the desktop.
+using SaveDialog = std::function<DialogResult(const FileFilter& filter, std::string_view proposed_name)>;
 
 inline constexpr std::string_view kNoDialogToolMessage = "No file dialog is available. Install zenity or kdialog.";
 

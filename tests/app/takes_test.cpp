@@ -144,7 +144,7 @@ struct FakeSaveDialog {
     platform::FileFilter filter;
     std::string proposed;
 
-    SaveDialog fn()
+    platform::SaveDialog fn()
     {
         return [this](const platform::FileFilter& f, std::string_view name) {
             ++calls;

@@ -19,8 +19,7 @@ void copy_to_toolkit_clipboard(const std::string& text);
 
 // What the export needs from the desktop.
 struct ExportDesktop {
-    std::function<platform::DialogResult(const platform::FileFilter&, std::string_view proposed_name)> save_dialog =
-        platform::save_file_dialog;
+    platform::SaveDialog save_dialog = platform::save_file_dialog;
     std::function<void(const std::string&)> set_clipboard = copy_to_toolkit_clipboard;
 };
 
