@@ -19,11 +19,14 @@ struct Screenshot {
 
 using ScreenshotHandler = std::function<void(const Screenshot&)>;
 
+class Animations;
+
 struct Frame {
     // Given by the shell.
     uint64_t number = 0;                     // 0 for the first frame
     bool close_requested = false;            // the user asked to close the window
     std::vector<std::string> dropped_paths;  // UTF-8, dropped on the window since the last frame
+    Animations* animations = nullptr;        // kept by the shell from frame to frame
 
     // Asked of the shell; each frame's requests replace the last one's.
     std::optional<double> repaint_after_ms;  // the earliest request; 0 means at once

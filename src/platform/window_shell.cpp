@@ -11,6 +11,8 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <GLFW/glfw3.h>
 
+#include "platform/animation.h"
+
 namespace stickwise::platform {
 namespace {
 
@@ -204,6 +206,7 @@ Result<Unit> run_window_shell(const WindowOptions& options, const CreateApplicat
     if (!created.ok()) return make_error(created.error());
     std::unique_ptr<Application> app = std::move(created).value();
 
+    Animations animations;
     uint64_t frame_number = 0;
     std::optional<Clock::time_point> deadline = Clock::now();
     bool close_pending = false;
@@ -229,6 +232,8 @@ Result<Unit> run_window_shell(const WindowOptions& options, const CreateApplicat
         frame.number = frame_number++;
         frame.close_requested = close_requested;
         frame.dropped_paths = std::exchange(events.dropped, {});
+        frame.animations = &animations;
+        animations.begin_frame();
 
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplGlfw_NewFrame();

@@ -1,0 +1,90 @@
+// Linear animations keyed by identity, advanced by the GUI clock.
+#include "platform/animation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <imgui.h>
+
+#include "platform/frame.h"
+
+namespace stickwise::platform {
+
+float Animations::animate_bool(uint64_t key, bool on, double duration_s, double now_s)
+{
+    const float target = on ? 1.0f : 0.0f;
+    auto [it, inserted] = entries_.try_emplace(key, Entry{target, target, target, now_s, now_s});
+    Entry& e = it->second;
+    if (inserted) return target;
+    const double dt = std::max(now_s - e.last_s, 0.0);
+    e.last_s = now_s;
+    if (!(duration_s > 0.0)) {
+        e.value = target;
+    } else {
+        const float step = static_cast<float>(dt / duration_s);
+        e.value = on ? std::min(e.value + step, 1.0f) : std::max(e.value - step, 0.0f);
+    }
+    if (e.value != target) running_ = true;
+    return e.value;
+}
+
+float Animations::animate_value(uint64_t key, float target, double duration_s, double now_s)
+{
+    auto [it, inserted] = entries_.try_emplace(key, Entry{target, target, target, now_s, now_s});
+    Entry& e = it->second;
+    if (inserted) return target;
+    if (target != e.to) {
+        e.from = e.value;
+        e.to = target;
+        e.start_s = now_s;
+    }
+    e.last_s = now_s;
+    const double t = duration_s > 0.0 ? std::clamp((now_s - e.start_s) / duration_s, 0.0, 1.0) : 1.0;
+    e.value = t >= 1.0 ? e.to : e.from + (e.to - e.from) * static_cast<float>(t);
+    if (e.value != e.to) running_ = true;
+    return e.value;
+}
+
+uint64_t animation_key(uint32_t id, std::string_view salt)
+{
+    uint32_t h = 2166136261u;  // FNV-1a of the salt
+    for (char c : salt) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return static_cast<uint64_t>(id) << 32 | h;
+}
+
+namespace {
+
+Frame* attached_frame()
+{
+    if (ImGui::GetCurrentContext() == nullptr) return nullptr;
+    return static_cast<Frame*>(ImGui::GetIO().UserData);
+}
+
+template <typename Animate>
+float animate(Animate&& animate_with, float target)
+{
+    Frame* frame = attached_frame();
+    if (frame == nullptr || frame->animations == nullptr) return target;
+    Animations& animations = *frame->animations;
+    const bool was_running = animations.running();
+    const float value = animate_with(animations, ImGui::GetTime());
+    if (animations.running() && !was_running) frame->request_repaint();
+    return value;
+}
+
+}  // namespace
+
+float animate_bool(uint32_t id, std::string_view salt, bool on, double duration_s)
+{
+    return animate(
+        [&](Animations& a, double now) { return a.animate_bool(animation_key(id, salt), on, duration_s, now); },
+        on ? 1.0f : 0.0f);
+}
+
+float animate_value(uint32_t id, std::string_view salt, float target, double duration_s)
+{
+    return animate(
+        [&](Animations& a, double now) { return a.animate_value(animation_key(id, salt), target, duration_s, now); },
+        target);
+}
+
+}  // namespace stickwise::platform
