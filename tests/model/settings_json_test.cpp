@@ -108,28 +108,11 @@ TEST(SettingsJson, RejectedFilesGiveNoSettings)
 // Valid UTF-8 text of a few random code points, controls and quotes included.
 std::string random_text(std::mt19937_64& rng)
 {
-    static constexpr uint32_t kPicks[] = {0x01, 0x09, 0x0A, 0x1F, '"', '\\', '/', 'a', 'Z', ' ', 0x7F,
-                                          0xE9, 0x30DD, 0x1F941};
+    static constexpr std::string_view kPicks[] = {"\x01", "\t", "\n", "\x1f", "\"", "\\", "/", "a", "Z", " ", "\x7f",
+                                                  "\u00e9", "\u30dd", "\U0001f941"};
     std::string out;
     const size_t n = rng() % 6;
-    for (size_t i = 0; i < n; ++i) {
-        const uint32_t cp = kPicks[rng() % std::size(kPicks)];
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
+    for (size_t i = 0; i < n; ++i) out += kPicks[rng() % std::size(kPicks)];
     return out;
 }
 
