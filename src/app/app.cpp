@@ -105,11 +105,11 @@ void take_live_input(AppState& cur, platform::Frame& frame)
     }
 }
 
-void start_recording(AppState& state)
+void start_recording(AppState& state, MonoClock::time_point now)
 {
     if (!state.midi) return;
     start_capture(*state.midi);
-    state.recording_start = MonoClock::now();
+    state.recording_start = now;
     state.hits_while_recording = 0;
     state.toast.reset();
     state.page = kLiveMonitorPage;
@@ -119,7 +119,7 @@ void run_pending_action(AppState& state, PendingAction action, platform::Frame& 
 {
     switch (action.kind) {
     case PendingAction::Kind::Record:
-        start_recording(state);
+        start_recording(state, frame.now);
         break;
     case PendingAction::Kind::OpenFiles:
         open_paths(state, action.paths);
@@ -154,6 +154,11 @@ void save_changed_settings(App& app)
     app.saved_settings = app.main.settings;
 }
 
+PageEnv page_env(App& app, const platform::Frame& frame)
+{
+    return {frame.now, app.demo.has_value(), app.settings_file, &app.services};
+}
+
 void App::update(platform::Frame& frame)
 {
     handle_close_request(*this, frame);
@@ -172,7 +177,7 @@ void App::update(platform::Frame& frame)
         frame.request_repaint();
     }
 
-    draw_panels(cur, demo.has_value());
+    draw_panels(cur, page_env(*this, frame));
 
     if (smoke_test) return;
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/page_env.h"
 #include "app/port_scan.h"
 #include "model/settings.h"
 #include "platform/frame.h"
@@ -31,7 +32,12 @@ public:
     std::filesystem::path settings_file;
     // The file found at start did not load: it is moved aside, not lost, by the first save.
     bool keep_unreadable_settings = false;
+    // The desktop and MIDI services the pages use; tests replace them.
+    PageServices services;
 };
+
+// What the pages of this frame take.
+PageEnv page_env(App& app, const platform::Frame& frame);
 
 // A close request is refused while the main take is unsaved or being recorded.
 void handle_close_request(App& app, platform::Frame& frame);
@@ -43,8 +49,8 @@ void take_port_scan(AppState& main, platform::Frame& frame);
 // that arrive while recording are counted.
 void take_live_input(AppState& cur, platform::Frame& frame);
 
-// Starts a take on the state's connection (nothing without one) and shows the Live monitor.
-void start_recording(AppState& state);
+// Starts a take on the state's connection (nothing without one) at `now` and shows the Live monitor.
+void start_recording(AppState& state, MonoClock::time_point now);
 
 // Carries out an action that the "Save this recording?" decision let through.
 void run_pending_action(AppState& state, PendingAction action, platform::Frame& frame);

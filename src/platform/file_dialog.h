@@ -31,7 +31,8 @@ using DialogResult = Result<std::optional<std::filesystem::path>>;
 DialogResult open_file_dialog(const FileFilter& filter);
 DialogResult save_file_dialog(const FileFilter& filter, std::string_view proposed_name);
 
-// A save dialog as the callers take it, so that tests can stand in for the desktop.
+// The dialogs as the callers take them, so that tests can stand in for the desktop.
+using OpenDialog = std::function<DialogResult(const FileFilter& filter)>;
 using SaveDialog = std::function<DialogResult(const FileFilter& filter, std::string_view proposed_name)>;
 
 inline constexpr std::string_view kNoDialogToolMessage = "No file dialog is available. Install zenity or kdialog.";

@@ -24,6 +24,7 @@ class Animations;
 struct Frame {
     // Given by the shell.
     uint64_t number = 0;                     // 0 for the first frame
+    std::chrono::steady_clock::time_point now;  // this frame's instant; logic takes it, never the clock
     bool close_requested = false;            // the user asked to close the window
     std::vector<std::string> dropped_paths;  // UTF-8, dropped on the window since the last frame
     Animations* animations = nullptr;        // kept by the shell from frame to frame

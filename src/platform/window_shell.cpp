@@ -230,6 +230,7 @@ Result<Unit> run_window_shell(const WindowOptions& options, const CreateApplicat
 
         Frame frame;
         frame.number = frame_number++;
+        frame.now = std::chrono::steady_clock::now();
         frame.close_requested = close_requested;
         frame.dropped_paths = std::exchange(events.dropped, {});
         frame.animations = &animations;

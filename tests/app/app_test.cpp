@@ -292,13 +292,13 @@ TEST_F(AppTest, StartingATakeNeedsAConnection)
     AppState state(Settings{});
     state.page = kResultsPage;
     set_toast(state, "Saved take.json", ToastKind::Success);
-    start_recording(state);
+    start_recording(state, MonoClock::now());
     EXPECT_FALSE(state.is_recording());
     EXPECT_EQ(state.page, kResultsPage);
 
     state.midi = fake_connection();
     state.hits_while_recording = 7;
-    start_recording(state);
+    start_recording(state, MonoClock::now());
     EXPECT_TRUE(state.is_recording());
     EXPECT_TRUE(state.midi->shared->recording.load());
     EXPECT_EQ(state.hits_while_recording, 0u);
@@ -310,7 +310,7 @@ TEST_F(AppTest, ClosingWhileRecordingStopsTheTakeAndAsksFirst)
 {
     App app = make_app({"stickwise"});
     app.main.midi = fake_connection();
-    start_recording(app.main);
+    start_recording(app.main, MonoClock::now());
     const uint8_t note_on[] = {0x99, 38, 100};
     midi_input_callback(1000, note_on, *app.main.midi->shared, MonoClock::now());
 
@@ -338,7 +338,7 @@ TEST_F(AppTest, ClosingWhileRecordingNothingKeepsTheWindowOnce)
 {
     App app = make_app({"stickwise"});
     app.main.midi = fake_connection();
-    start_recording(app.main);
+    start_recording(app.main, MonoClock::now());
 
     platform::Frame f;
     f.close_requested = true;

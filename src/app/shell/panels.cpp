@@ -41,7 +41,7 @@ PanelLayout panel_layout(float window_width)
     return layout;
 }
 
-void draw_panels(AppState& state, [[maybe_unused]] bool demo_running)
+void draw_panels(AppState& state, const PageEnv& env)
 {
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     const PanelLayout layout = panel_layout(display.x);
@@ -55,7 +55,7 @@ void draw_panels(AppState& state, [[maybe_unused]] bool demo_running)
     if (begin_panel("##page_area", {page_x, 0.0f}, {std::max(display.x - page_x, 0.0f), display.y},
                     {layout.central_margin_x, layout.central_margin_y})) {
         recompute_results(state);
-        draw_current_page(state);
+        draw_current_page(state, env);
     }
     ImGui::End();
 }

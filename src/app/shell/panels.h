@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/app_state.h"
+#include "app/page_env.h"
 
 namespace stickwise {
 
@@ -17,6 +18,6 @@ struct PanelLayout {
 PanelLayout panel_layout(float window_width);
 
 // Draws both panels over the whole display for the current state.
-void draw_panels(AppState& state, bool demo_running);
+void draw_panels(AppState& state, const PageEnv& env);
 
 }  // namespace stickwise

@@ -7,6 +7,7 @@
 
 #include "app/shell/page_title.h"
 #include "support/ui/imgui_harness.h"
+#include "support/ui/page_env.h"
 
 namespace stickwise {
 namespace {
@@ -38,7 +39,8 @@ TEST(Panels, TileTheWindow)
         test::ImGuiHarness gui(size);
         AppState state(Settings{});
         state.page = kSettingsPage;
-        gui.frame([&] { draw_panels(state, false); });
+        test::FakeDesktop desktop;
+        gui.frame([&] { draw_panels(state, desktop.env(gui.now())); });
         const ImGuiWindow* side = ImGui::FindWindowByName("##sidebar");
         const ImGuiWindow* page = ImGui::FindWindowByName("##page_area");
         ASSERT_NE(side, nullptr);

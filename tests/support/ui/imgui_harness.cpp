@@ -47,6 +47,7 @@ void ImGuiHarness::frame(const std::function<void()>& body)
 {
     platform::Frame f;
     f.number = frame_count_;
+    f.now = now_;
     frame(f, body);
 }
 
@@ -60,6 +61,7 @@ void ImGuiHarness::frame(platform::Frame& f, const std::function<void()>& body)
     platform::attach_frame(nullptr);
     ImGui::Render();
     ++frame_count_;
+    now_ += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(delta_time_));
     last_frame_ = f;
 }
 

@@ -1,6 +1,7 @@
 // A Dear ImGui context without a window, for tests and page benchmarks: fonts, simulated input and time.
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include <imgui.h>
@@ -34,6 +35,11 @@ public:
     void type_text(const char* utf8);
     void set_delta_time(float seconds) { delta_time_ = seconds; }
 
+    // The instant given to the next frame as `Frame::now`; each frame steps it by the delta time.
+    std::chrono::steady_clock::time_point now() const { return now_; }
+    void set_now(std::chrono::steady_clock::time_point now) { now_ = now; }
+    void advance(std::chrono::steady_clock::duration d) { now_ += d; }
+
     // A full click at a point: move there, press for one frame, release for one frame.
     void click(ImVec2 pos, const std::function<void()>& body);
 
@@ -45,6 +51,8 @@ private:
     ImGuiContext* previous_ = nullptr;
     float delta_time_ = 1.0f / 60.0f;
     uint64_t frame_count_ = 0;
+    // Far from the clock's epoch, so that instants a few minutes before it stay valid.
+    std::chrono::steady_clock::time_point now_ = std::chrono::steady_clock::time_point{} + std::chrono::hours(1000);
     platform::Frame last_frame_;
 };
 
