@@ -39,7 +39,8 @@ enum class ToastKind : uint8_t { Success = 0, Error = 1, Warning = 2 };
 struct Toast {
     std::string text;
     ToastKind kind = ToastKind::Success;
-    MonoClock::time_point since;
+    // The instant of the first frame that shows it, so that no operation needs to read the clock.
+    std::optional<MonoClock::time_point> since;
 };
 
 // An action waiting for the "Save this recording?" decision.
@@ -88,7 +89,7 @@ struct AppState {
     bool is_recording() const { return recording_start.has_value(); }
 };
 
-// Replaces the state's toast; its time is now.
+// Replaces the state's toast; its time is taken by the first frame that draws it.
 void set_toast(AppState& state, std::string text, ToastKind kind);
 
 }  // namespace stickwise

@@ -10,6 +10,7 @@
 
 #include "app/open_files.h"
 #include "app/takes.h"
+#include "support/fake_connection.h"
 #include "support/ui/imgui_harness.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -244,10 +245,7 @@ TEST_F(AppTest, DroppedFilesGoToTheCurrentStateUnlessAnActionWaits)
     EXPECT_EQ(app.main.pending_action->kind, PendingAction::Kind::Record);
 }
 
-MidiConnection fake_connection()
-{
-    return MidiConnection{"TD-17", nullptr, std::make_shared<CaptureShared>()};
-}
+using test::fake_connection;
 
 void queue(MidiConnection& c, MonoClock::time_point arrival, MidiKind kind, uint8_t note)
 {
