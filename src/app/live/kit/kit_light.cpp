@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "model/bindings.h"
 #include "model/drum.h"
 
 namespace stickwise {
@@ -62,6 +65,23 @@ float pad_radius(float base_px, float hover, float strength, bool reduce_motion)
 {
     if (reduce_motion) return base_px;
     return base_px * (1.0f + 0.014f * hover + 0.035f * strength);
+}
+
+
+std::string kit_header_text(const LiveMonitor& live, bool preview_mode)
+{
+    if (preview_mode) return "Click a pad to preview";
+    uint64_t hits = 0;
+    for (const auto& entry : live.notes) hits += entry.second.hits;
+    return fmt::format("{} hits", hits);
+}
+
+std::string pad_hover_text(const Settings& settings, uint8_t note, bool preview_mode)
+{
+    const std::optional<Lane> lane = lane_for_note(settings, note);
+    return fmt::format("{}  ·  {}\n{}", note_display_name(settings, note), lane ? lane_display(*lane) : "Unbound",
+                       preview_mode ? "Preview only. Click nearer the center for a stronger hit."
+                                    : "See MIDI activity for individual zones.");
 }
 
 }  // namespace stickwise

@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "app/live/live_monitor.h"
 #include "app/live/kit/kit_layout.h"
+#include "model/settings.h"
 
 namespace stickwise {
 
@@ -37,5 +39,12 @@ float pad_fill(float hover, float strength);
 
 // The drawn radius: grows a little with hover and light, unless motion is reduced.
 float pad_radius(float base_px, float hover, float strength, bool reduce_motion);
+
+
+// The kit card's header on the right: the preview hint, or the hits counted so far.
+std::string kit_header_text(const LiveMonitor& live, bool preview_mode);
+
+// A pad's hover text: the shown note, its lane, and what a click does.
+std::string pad_hover_text(const Settings& settings, uint8_t note, bool preview_mode);
 
 }  // namespace stickwise

@@ -81,5 +81,23 @@ TEST(PadStrength, AFadingPadWantsFramesForFourTenthsOfASecond)
     EXPECT_EQ(seconds_since(h, kStart - milliseconds(5)), 0.0);  // a hit stamped ahead of the frame
 }
 
+TEST(KitTexts, HeaderAndHover)
+{
+    LiveMonitor live;
+    EXPECT_EQ(kit_header_text(live, true), "Click a pad to preview");
+    EXPECT_EQ(kit_header_text(live, false), "0 hits");
+    hit(live, 38, 100, milliseconds(0));
+    hit(live, 38, 100, milliseconds(10));
+    hit(live, 44, 100, milliseconds(20));  // counted, though it lights nothing
+    EXPECT_EQ(kit_header_text(live, false), "3 hits");
+
+    Settings s;
+    s.notes[46] = NoteSetup{Lane::BlueCym, std::nullopt, ""};
+    s.notes[23] = NoteSetup{};
+    EXPECT_EQ(pad_hover_text(s, 46, false), "Hi-hat open (bow) (46)  ·  Blue cymbal\nSee MIDI activity for individual zones.");
+    EXPECT_EQ(pad_hover_text(s, 23, true),
+              "Unknown note (23)  ·  Unbound\nPreview only. Click nearer the center for a stronger hit.");
+}
+
 }  // namespace
 }  // namespace stickwise
