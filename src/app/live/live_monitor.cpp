@@ -1,6 +1,8 @@
 // The live counts behind the Live monitor and the drawn kit.
 #include "app/live/live_monitor.h"
 
+#include <algorithm>
+
 #include "model/drum.h"
 
 namespace stickwise {
@@ -46,6 +48,12 @@ void clear_live(LiveMonitor& live)
     live.piece_order.clear();
     live.recent_messages.clear();
     live.preview.reset();
+}
+
+void forget_live_note(LiveMonitor& live, uint8_t note)
+{
+    if (live.notes.erase(note) == 0) return;
+    std::erase(live.piece_order, note);
 }
 
 std::optional<double> kept_gap_ms(const LiveMonitor& live, const LiveMessage& message)

@@ -53,6 +53,9 @@ void note_live_hit(LiveMonitor& live, const LiveEvent& event);
 // Empties the counts, the messages and the preview; the chosen view stays.
 void clear_live(LiveMonitor& live);
 
+// Drops one note's counts, as when its binding is forgotten; its kept messages stay.
+void forget_live_note(LiveMonitor& live, uint8_t note);
+
 // The gap of a kept Note On to the previous Note On of its note, when that one is kept too.
 std::optional<double> kept_gap_ms(const LiveMonitor& live, const LiveMessage& message);
 

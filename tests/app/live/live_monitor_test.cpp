@@ -92,6 +92,13 @@ TEST(NoteLiveHit, KeepsTheNotesInDrumPieceOrder)
     for (uint8_t note : {51, 23, 36, 40, 38, 36, 42}) note_live_hit(live, note_on(note, 100, milliseconds(0)));
     // Kick, snare head and rim, hi-hat, ride, then a note outside the table.
     EXPECT_EQ(live.piece_order, (std::vector<uint8_t>{36, 38, 40, 42, 51, 23}));
+
+    forget_live_note(live, 40);
+    EXPECT_FALSE(live.notes.contains(40));
+    EXPECT_EQ(live.piece_order, (std::vector<uint8_t>{36, 38, 42, 51, 23}));
+    note_live_hit(live, note_on(40, 100, milliseconds(5)));  // heard again: a first hit, back in its place
+    EXPECT_EQ(live.notes[40].hits, 1u);
+    EXPECT_EQ(live.piece_order, (std::vector<uint8_t>{36, 38, 40, 42, 51, 23}));
 }
 
 TEST(ClearLive, EmptiesEverythingButTheChosenView)
