@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/analysis.h"
+#include "app/live/live_monitor.h"
 #include "app/live/replay.h"
 #include "app/port_scan.h"
 #include "app/review/timeline/timeline_view.h"
@@ -62,6 +63,7 @@ struct AppState {
     Settings settings;
     std::vector<std::string> input_ports;   // of the last scan (kept up to date in the main state only)
     std::vector<std::string> output_ports;
+    LiveMonitor live;                           // the live counts and messages, fed every frame
     std::string bindings_search;                // survives page changes
     std::optional<Settings> analysis_snapshot;  // the settings the current results were computed with
     std::optional<MidiConnection> midi;         // the open input, its thru port and capture state

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/live/live_feed.h"
 #include "app/open_files.h"
 #include "app/takes.h"
 #include "support/fake_connection.h"
@@ -266,25 +267,19 @@ TEST_F(AppTest, LiveInputBindsNewNotesAndCountsHitsOfTheTake)
     queue(*state.midi, start + std::chrono::milliseconds(9), MidiKind::PolyAt, 49);
     queue(*state.midi, start + std::chrono::milliseconds(10), MidiKind::NoteOn, 38);
 
-    platform::Frame f;
-    take_live_input(state, f);
+    EXPECT_EQ(feed_live(state, start), 16.0);
     EXPECT_EQ(state.hits_while_recording, 2u);
     EXPECT_TRUE(state.settings.notes.contains(23));
     EXPECT_TRUE(state.settings.notes.contains(38));
     EXPECT_FALSE(state.settings.notes.contains(49));
     EXPECT_FALSE(state.settings.bindings_confirmed);
-    EXPECT_EQ(f.repaint_after_ms, 16.0);
     EXPECT_EQ(state.midi->shared->live_queue.value.size(), 0u);
 
     state.page = kResultsPage;
-    platform::Frame g;
-    take_live_input(state, g);
-    EXPECT_EQ(g.repaint_after_ms, 50.0);
+    EXPECT_EQ(feed_live(state, start), 50.0);
 
     AppState offline(Settings{});
-    platform::Frame h;
-    take_live_input(offline, h);
-    EXPECT_FALSE(h.repaint_after_ms.has_value());
+    EXPECT_FALSE(feed_live(offline, start).has_value());
 }
 
 TEST_F(AppTest, StartingATakeNeedsAConnection)
