@@ -14,6 +14,7 @@
 #include "app/live/live_monitor.h"
 #include "app/live/replay.h"
 #include "app/port_scan.h"
+#include "app/review/review_summary.h"
 #include "app/review/timeline/timeline_view.h"
 #include "chart/chart.h"
 #include "chart/scoring/song_check.h"
@@ -78,6 +79,7 @@ struct AppState {
     std::optional<ReplayCursor> replay;                    // the demo take's replay; only in the demo state
     std::optional<PortScan> port_scan;                     // a scan in progress
     std::shared_ptr<const AnalysisResult> analysis;        // replaced whole, read-only for the pages
+    std::shared_ptr<const ReviewSummary> review;           // built with each analysis
     uint64_t hits_while_recording = 0;
     TimelineView timeline;
     bool unsaved_take = false;

@@ -41,6 +41,8 @@ double later(double a, double b)
     return std::max(a, b);
 }
 
+}  // namespace
+
 double take_length_ms(const Recording& take, const std::vector<Hit>& hits)
 {
     double length = take.elapsed_ms;
@@ -53,6 +55,8 @@ double take_length_ms(const Recording& take, const std::vector<Hit>& hits)
     }
     return length;
 }
+
+namespace {
 
 // Half-open index range of the hits with lo <= t <= hi.
 template <typename T>
