@@ -13,6 +13,7 @@
 #include "app/pages.h"
 #include "app/results.h"
 #include "app/shell/panels.h"
+#include "app/smoke.h"
 #include "app/takes.h"
 #include "model/bindings.h"
 #include "platform/theme.h"
@@ -179,7 +180,13 @@ void App::update(platform::Frame& frame)
 
     draw_panels(cur, page_env(*this, frame));
 
-    if (smoke_test) return;
+    if (smoke_test) {
+        if (frame.number == kSmokeCheckFrame) {
+            run_smoke_checks(cur);
+            frame.request_screenshot(finish_smoke_test);
+        }
+        return;
+    }
 
     if (results_stale(cur)) frame.request_repaint();
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "midi_in/connection.h"
-#include "model/result.h"
+#include "base/result.h"
 
 namespace stickwise {
 

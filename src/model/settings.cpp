@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "model/file_io.h"
+#include "base/file_io.h"
 #include "model/settings_json.h"
 
 namespace stickwise {

@@ -186,11 +186,13 @@ TEST_F(AppTest, FailedPortScanKeepsTheListsAndSaysSo)
 TEST_F(AppTest, SmokeModeWalksThePagesAndNeverSleeps)
 {
     App app = make_app({"stickwise", "--smoke-test"});
-    const uint8_t expected[] = {0, 1, 2, 3, 3, 3};
+    const uint8_t expected[] = {0, 1, 2, 3, 3, 3, 3};
     for (uint64_t n = 0; n < std::size(expected); ++n) {
         const platform::Frame f = run_frame(app, n);
         EXPECT_EQ(app.current_state().page, expected[n]);
         EXPECT_EQ(f.repaint_after_ms, 0.0);
+        // The checks pass on the demo (a failure would abort), and only frame 6 asks for the picture.
+        EXPECT_EQ(static_cast<bool>(f.screenshot), n == 6) << n;
     }
 }
 

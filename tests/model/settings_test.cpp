@@ -7,8 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "model/file_io.h"
+#include "base/file_io.h"
 #include "model/settings_json.h"
+#include "support/temp_dir.h"
 
 namespace stickwise {
 namespace {
@@ -103,14 +104,7 @@ TEST(SettingsPath, ReadsTheProcessEnvironment)
 
 class SettingsFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "stickwise-settings-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        path_ = root_ / "Stickwise" / "settings.json";
-    }
-    void TearDown() override { fs::remove_all(root_); }
+    void SetUp() override { ASSERT_FALSE(root_.empty()); }
 
     std::string contents(const fs::path& p) const
     {
@@ -118,8 +112,9 @@ protected:
         return bytes.ok() ? bytes.value() : "<" + bytes.error() + ">";
     }
 
-    fs::path root_;
-    fs::path path_;
+    test::TempDir dir_;
+    const fs::path& root_ = dir_.path();
+    const fs::path path_ = root_ / "Stickwise" / "settings.json";
 };
 
 TEST_F(SettingsFile, MissingFileGivesDefaultsAndCreatesNothing)
