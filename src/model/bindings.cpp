@@ -51,8 +51,6 @@ bool note_matches_search(const Settings& settings, uint8_t note, std::string_vie
     return ascii_lower(drum_note(note).full_name).find(search) != std::string::npos;
 }
 
-std::string search_key(std::string_view typed) { return lower(trim(typed)); }
-
 void ensure_note_setup(Settings& settings, uint8_t note)
 {
     const auto [it, inserted] = settings.notes.try_emplace(note, NoteSetup{default_lane(note), std::nullopt, {}});

@@ -39,9 +39,6 @@ std::string note_display_name(const Settings& settings, uint8_t note);
 // True when the lower-cased display name or table name contains `search` (used as given).
 bool note_matches_search(const Settings& settings, uint8_t note, std::string_view search);
 
-// What a typed search becomes before `note_matches_search`: trimmed, and lower-cased as the names are.
-std::string search_key(std::string_view typed);
-
 // Gives a note heard for the first time an entry with its guessed lane; the lanes are then
 // no longer confirmed. An existing entry is left alone.
 void ensure_note_setup(Settings& settings, uint8_t note);

@@ -63,9 +63,6 @@ TEST(Bindings, DisplayNameAndSearch)
         SCOPED_TRACE(c.search);
         EXPECT_EQ(note_matches_search(s, c.note, c.search), c.match);
     }
-    EXPECT_EQ(search_key(" \tGhost SNARE  "), "ghost snare");
-    EXPECT_TRUE(note_matches_search(s, 38, search_key("  Ghost ")));
-    EXPECT_EQ(search_key("   "), "");
 }
 
 TEST(Bindings, EnsureNoteSetupAddsGuessesOnce)

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "base/ascii.h"
 #include "model/bindings.h"
 #include "model/drum.h"
 
@@ -33,7 +34,8 @@ BindingsView bindings_view(const Settings& settings, const AnalysisResult* analy
 
     std::vector<uint8_t> notes;
     notes.reserve(settings.notes.size());
-    const std::string key = search_key(search);
+    // Lower-cased as the names are when they are searched.
+    const std::string key = ascii_lower(trim_ascii_space(search));
     for (const auto& [note, setup] : settings.notes)
         if (key.empty() || note_matches_search(settings, note, key)) notes.push_back(note);
     sort_notes_by_piece(notes);
