@@ -18,7 +18,7 @@
 #include "chart/scoring/song_check.h"
 #include "midi_in/connection.h"
 #include "model/drum.h"
-#include "model/result.h"
+#include "base/result.h"
 #include "model/settings.h"
 
 namespace stickwise {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "midi_in/connection.h"
-#include "model/result.h"
+#include "base/result.h"
 
 namespace stickwise {
 

@@ -4,9 +4,9 @@
 #include <system_error>
 
 #include "base/environment.h"
+#include "base/file_io.h"
 #include "base/utf8_path.h"
 #include "model/config_folder.h"
-#include "model/file_io.h"
 #include "model/settings_json.h"
 
 namespace stickwise {

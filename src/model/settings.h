@@ -9,7 +9,7 @@
 #include <string>
 
 #include "model/drum.h"
-#include "model/result.h"
+#include "base/result.h"
 
 namespace stickwise {
 

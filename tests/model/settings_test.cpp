@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/file_io.h"
+#include "base/file_io.h"
 #include "model/settings_json.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -95,12 +95,7 @@ TEST(SettingsPath, ReadsTheProcessEnvironment)
 
 class SettingsFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_FALSE(dir_.path().empty());
-        root_ = dir_.path();
-        path_ = root_ / "Stickwise" / "settings.json";
-    }
+    void SetUp() override { ASSERT_FALSE(root_.empty()); }
 
     std::string contents(const fs::path& p) const
     {
@@ -109,8 +104,8 @@ protected:
     }
 
     test::TempDir dir_;
-    fs::path root_;
-    fs::path path_;
+    const fs::path& root_ = dir_.path();
+    const fs::path path_ = root_ / "Stickwise" / "settings.json";
 };
 
 TEST_F(SettingsFile, MissingFileGivesDefaultsAndCreatesNothing)

@@ -10,7 +10,7 @@
 #include "chart/chart.h"
 #include "chart/scoring/miss_causes.h"
 #include "model/drum.h"
-#include "model/result.h"
+#include "base/result.h"
 #include "model/settings.h"
 
 namespace stickwise {

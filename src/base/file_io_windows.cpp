@@ -1,5 +1,5 @@
 // Whole-file reads and atomic whole-file writes over the Windows file API, with UTF-16 paths.
-#include "model/file_io.h"
+#include "base/file_io.h"
 
 #include <windows.h>
 

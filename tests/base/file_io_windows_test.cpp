@@ -1,5 +1,5 @@
 // Whole-file reads and the atomic whole-file write over the Windows file API.
-#include "model/file_io.h"
+#include "base/file_io.h"
 
 #include <filesystem>
 
