@@ -28,7 +28,7 @@ inline constexpr int kMistakeKindCount = 3;
 struct PossibleMistake {
     size_t hit = 0;                // index into the song check's analysed hits
     MistakeKind kind = MistakeKind::Extra;
-    Lane expected = Lane::Kick;    // WrongLane: the chart note's lane
+    std::optional<Lane> expected;  // WrongLane: the chart note's lane; none for the other kinds
     double delta_ms = 0.0;         // Timing and Extra: hit minus chart note
 
     friend bool operator==(const PossibleMistake&, const PossibleMistake&) = default;
