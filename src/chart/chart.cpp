@@ -7,7 +7,8 @@
 namespace stickwise {
 namespace {
 
-constexpr std::array<std::string_view, kDifficultyCount> kDifficultyTexts = {"Expert", "Hard", "Medium", "Easy"};
+constexpr auto kDifficultyTexts = std::to_array<std::string_view>({"Expert", "Hard", "Medium", "Easy"});
+static_assert(kDifficultyTexts.size() == kDifficultyCount);
 
 }  // namespace
 

@@ -16,6 +16,7 @@ namespace stickwise {
 
 enum class Difficulty : uint8_t { Expert = 0, Hard = 1, Medium = 2, Easy = 3 };
 inline constexpr int kDifficultyCount = 4;
+static_assert(static_cast<int>(Difficulty::Easy) + 1 == kDifficultyCount);
 
 // "Expert", "Hard", "Medium", "Easy".
 std::string_view difficulty_display(Difficulty difficulty);
