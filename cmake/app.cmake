@@ -5,7 +5,7 @@ endif()
 
 # A real window under a virtual X server: it opens, draws, takes a screenshot and closes itself.
 add_executable(window_shell_check tests/platform/window_shell_check.cpp)
-target_link_libraries(window_shell_check PRIVATE stickwise_ui)
+target_link_libraries(window_shell_check PRIVATE stickwise_platform)
 add_test(NAME window_shell_real_window
   COMMAND xvfb-run -a -s "-screen 0 1600x1200x24" $<TARGET_FILE:window_shell_check>)
 # The GL driver is unloaded before the leak check runs, so its own allocations would show up as

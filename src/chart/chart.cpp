@@ -4,6 +4,10 @@
 #include <array>
 #include <cassert>
 
+#include "chart/chart_file.h"
+#include "chart/chart_text.h"
+#include "chart/demo_chart.h"
+
 namespace stickwise {
 namespace {
 
