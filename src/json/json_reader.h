@@ -147,6 +147,21 @@ private:
         if (c < 0) return fail_peek("EOF while parsing a value");
         return fail_invalid_type(expected);
     }
+    // Runs `item` for each member (kKeys: each key, its opening quote consumed) or each element,
+    // then consumes the closing bracket.
+    template <bool kKeys, typename Item>
+    bool each_item(Item&& item)
+    {
+        bool first = true;
+        for (;;) {
+            const Next more = kKeys ? next_key(first) : next_element(first);
+            if (more == Next::Error) return false;
+            if (more == Next::End) break;
+            if (!item()) return false;
+        }
+        ++cur_;
+        return true;
+    }
 
     static bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
     // Whether the byte at p would extend a number (so a fast path must not stop there).
@@ -302,28 +317,14 @@ bool JsonReader::read_record(const JsonRecordShape& shape, ReadField&& read_fiel
 template <typename ReadElement>
 bool JsonReader::read_sequence(ReadElement&& read_element)
 {
-    return read_container('[', "a sequence", [&] {
-        bool first = true;
-        for (;;) {
-            const Next more = next_element(first);
-            if (more == Next::Error) return false;
-            if (more == Next::End) break;
-            if (!read_element()) return false;
-        }
-        ++cur_;
-        return true;
-    });
+    return read_container('[', "a sequence", [&] { return each_item<false>(read_element); });
 }
 
 template <typename ReadEntry>
 bool JsonReader::read_map_by_u8(ReadEntry&& read_entry)
 {
     return read_container('{', "a map", [&] {
-        bool first = true;
-        for (;;) {
-            const Next more = next_key(first);
-            if (more == Next::Error) return false;
-            if (more == Next::End) break;
+        return each_item<true>([&] {
             if (cur_ == end_ || !((*cur_ >= '0' && *cur_ <= '9') || *cur_ == '-'))
                 return fail_here("invalid value: expected key to be a number in quotes");
             Number n;
@@ -331,10 +332,8 @@ bool JsonReader::read_map_by_u8(ReadEntry&& read_entry)
             if (!parse_number(n) || !u8_from(n, key)) return false;
             if (cur_ == end_ || *cur_ != '"') return fail_peek("expected `\"`");
             ++cur_;
-            if (!colon() || !read_entry(key)) return false;
-        }
-        ++cur_;
-        return true;
+            return colon() && read_entry(key);
+        });
     });
 }
 
@@ -342,18 +341,12 @@ template <typename ReadEntry>
 bool JsonReader::read_map_by_name(std::span<const std::string_view> names, ReadEntry&& read_entry)
 {
     return read_container('{', "a map", [&] {
-        bool first = true;
-        for (;;) {
-            const Next more = next_key(first);
-            if (more == Next::Error) return false;
-            if (more == Next::End) break;
+        return each_item<true>([&] {
             std::string_view text;
             size_t index = 0;
             if (!parse_string(scratch_, text) || !find_variant(names, text, index)) return false;
-            if (!colon() || !read_entry(index)) return false;
-        }
-        ++cur_;
-        return true;
+            return colon() && read_entry(index);
+        });
     });
 }
 
