@@ -17,7 +17,8 @@
 #include "app/smoke.h"
 #include "app/takes.h"
 #include "model/bindings.h"
-#include "platform/theme.h"
+#include "design/style.h"
+#include "platform/animation.h"
 
 namespace stickwise {
 
@@ -31,7 +32,7 @@ LoadedSettings start_settings(bool smoke_test, const std::filesystem::path& file
 
 void apply_appearance(const Settings& settings)
 {
-    platform::select_toolkit_theme(settings.dark_mode);
+    if (ImGuiContext* gui = ImGui::GetCurrentContext()) ui::apply_theme(*gui, settings.dark_mode, settings.reduce_motion);
 }
 
 struct Appearance {
@@ -153,6 +154,7 @@ void App::update(platform::Frame& frame)
     take_port_scan(main, frame);
 
     AppState& cur = current_state();
+    frame.animation_s = platform::animation_seconds(cur.settings.reduce_motion);
     if (!frame.dropped_paths.empty() && !cur.pending_action) {
         std::vector<std::filesystem::path> paths(frame.dropped_paths.begin(), frame.dropped_paths.end());
         request_open_files(cur, paths);
