@@ -91,6 +91,19 @@ void take_port_scan(AppState& main, platform::Frame& frame)
     apply_port_lists(std::move(*joined.value()), main.input_ports, main.output_ports, main.settings);
 }
 
+void drop_lost_midi(AppState& state)
+{
+    if (!state.midi || !midi_connection_lost(*state.midi)) return;
+    std::string text = fmt::format("Lost the MIDI connection to {}.", state.midi->port_name);
+    // The take so far is kept, unsaved, as Stop keeps it.
+    if (state.is_recording()) {
+        stop_recording(state);
+        if (state.toast && state.toast->kind == ToastKind::Error) text += "\n" + state.toast->text;
+    }
+    state.midi.reset();
+    set_toast(state, std::move(text), ToastKind::Error);
+}
+
 void take_live_input(AppState& cur, platform::Frame& frame)
 {
     std::vector<LiveEvent> entries;
@@ -170,6 +183,8 @@ void App::update(platform::Frame& frame)
         request_open_files(cur, paths);
     }
     const Appearance before = appearance_of(cur.settings);
+    drop_lost_midi(main);
+    if (demo) drop_lost_midi(*demo);
     take_live_input(cur, frame);
 
     if (smoke_test) {

@@ -45,6 +45,10 @@ void handle_close_request(App& app, platform::Frame& frame);
 // Takes a finished port scan into the main state; asks for a repaint while it runs.
 void take_port_scan(AppState& main, platform::Frame& frame);
 
+// When the MIDI service dropped the state's connection (its server went away): a running take
+// ends as Stop ends it, the connection is dropped, and an error toast names the input.
+void drop_lost_midi(AppState& state);
+
 // This frame's live MIDI; a first Note On of a note gives it a binding, and Note Ons
 // that arrive while recording are counted.
 void take_live_input(AppState& cur, platform::Frame& frame);

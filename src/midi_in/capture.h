@@ -51,6 +51,9 @@ struct CaptureShared {
     Guarded<LiveQueue> live_queue;
     Guarded<std::unique_ptr<MidiOutput>> thru;
     std::atomic<bool> recording{false};
+    // Set, on a thread of the MIDI service, when the service dropped the connection (its server
+    // went away); the GUI then drops the connection.
+    std::atomic<bool> lost{false};
 };
 
 // Called by the MIDI service on its thread for each message that passed the input filter,
