@@ -49,10 +49,6 @@ void take_port_scan(AppState& main, platform::Frame& frame);
 // ends as Stop ends it, the connection is dropped, and an error toast names the input.
 void drop_lost_midi(AppState& state);
 
-// This frame's live MIDI; a first Note On of a note gives it a binding, and Note Ons
-// that arrive while recording are counted.
-void take_live_input(AppState& cur, platform::Frame& frame);
-
 // Starts a take on the state's connection (nothing without one) at `now` and shows the Live monitor.
 void start_recording(AppState& state, MonoClock::time_point now);
 
