@@ -6,7 +6,7 @@
 #include "base/environment.h"
 #include "base/field_count.h"
 #include "base/file_io.h"
-#include "base/utf8_path.h"
+#include "base/file_name.h"
 #include "model/config_folder.h"
 #include "model/settings_json.h"
 
@@ -50,7 +50,7 @@ std::filesystem::path settings_path(const EnvLookup& env)
     };
     std::filesystem::path folder;
     if (auto appdata = lookup("APPDATA")) {
-        folder = utf8_path(*appdata);
+        folder = text_path(*appdata);
     } else if (auto home = config_home(lookup)) {
         folder = *home;
     } else {
