@@ -39,6 +39,8 @@ Response interact(const ImRect& bb, ImGuiID id, std::string_view label, bool ena
     }
     r.clicked = ImGui::ButtonBehavior(bb, id, &r.hovered, &r.held);
     r.focused = keyboard_focused(id);
+    // The toolkit counts keyboard focus as hover; ours is the pointer's only.
+    if (r.focused && GImGui->NavDisableMouseHover) r.hovered = false;
     if (r.focused && (ImGui::IsKeyPressedMap(ImGuiKey_Enter, false) || ImGui::IsKeyPressedMap(ImGuiKey_KeyPadEnter, false))) {
         r.clicked = true;
     }

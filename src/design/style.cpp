@@ -78,7 +78,7 @@ void install_style(ImGuiContext& context, bool reduce_motion, const Palette& p)
     c[ImGuiCol_Button] = idle.fill.vec4();
     c[ImGuiCol_ButtonHovered] = hovered.fill.vec4();
     c[ImGuiCol_ButtonActive] = pressed.fill.vec4();
-    c[ImGuiCol_Header] = hovered.fill.vec4();
+    c[ImGuiCol_Header] = idle.fill.vec4();
     c[ImGuiCol_HeaderHovered] = hovered.fill.vec4();
     c[ImGuiCol_HeaderActive] = pressed.fill.vec4();
     c[ImGuiCol_CheckMark] = kWhite.vec4();
