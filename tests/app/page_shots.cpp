@@ -13,9 +13,6 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
-
 #include "app/app.h"
 #include "app/demo.h"
 #include "design/palette.h"
@@ -24,6 +21,7 @@
 #include "support/fake_connection.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
+#include "support/ui/png.h"
 
 namespace stickwise {
 namespace {
@@ -42,12 +40,12 @@ struct ShotView {
     bool dark = false;
 };
 
-// The colour expected at a pixel, 0xRRGGBB.
+// The colour expected at a pixel.
 struct Probe {
     std::string what;
     int x = 0;
     int y = 0;
-    uint32_t rgb = 0;
+    ui::Color color;
 };
 
 struct Shot {
@@ -111,11 +109,6 @@ void demo(App& app)
 
 // ---- Probes ---------------------------------------------------------------------------------------
 
-uint32_t hex(ui::Color c)
-{
-    return static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b;
-}
-
 // The panels' fills, the sidebar's border and the demo card anchored to the bottom.
 std::vector<Probe> main_state_probes(const ShotView& v)
 {
@@ -124,12 +117,12 @@ std::vector<Probe> main_state_probes(const ShotView& v)
     const int border_x = narrow ? 183 : 215;
     const int card_top = v.height - (narrow ? 262 : 275);
     return {
-        {"sidebar surface", 5, v.height / 2, hex(p.surface)},
-        {"sidebar border", border_x, v.height / 2, hex(p.border)},
-        {"left of the border", border_x - 1, v.height / 2, hex(p.surface)},
-        {"page background", v.width - 8, v.height - 8, hex(p.background)},
-        {"demo card", 110, card_top + 5, hex(ui::tint(p, p.accent))},
-        {"above the demo card", 110, card_top - 3, hex(p.surface)},
+        {"sidebar surface", 5, v.height / 2, p.surface},
+        {"sidebar border", border_x, v.height / 2, p.border},
+        {"left of the border", border_x - 1, v.height / 2, p.surface},
+        {"page background", v.width - 8, v.height - 8, p.background},
+        {"demo card", 110, card_top + 5, ui::tint(p, p.accent)},
+        {"above the demo card", 110, card_top - 3, p.surface},
     };
 }
 
@@ -211,12 +204,6 @@ std::optional<platform::Screenshot> take_shot(const Shot& row, ShotSize size, bo
     return shot;
 }
 
-uint32_t pixel_at(const platform::Screenshot& shot, int x, int y)
-{
-    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(shot.width) + static_cast<size_t>(x)) * 4;
-    return static_cast<uint32_t>(shot.rgba[i]) << 16 | static_cast<uint32_t>(shot.rgba[i + 1]) << 8 | shot.rgba[i + 2];
-}
-
 std::filesystem::path shot_path(const Shot& row, ShotSize size, bool dark)
 {
     return std::filesystem::path(STICKWISE_SOURCE_DIR) / "build" / "screenshots" /
@@ -237,14 +224,11 @@ TEST(PageShots, EveryRow)
                 ASSERT_EQ(shot->height, size.height);
 
                 const auto path = shot_path(row, size, dark);
-                std::filesystem::create_directories(path.parent_path());
-                EXPECT_NE(stbi_write_png(path.c_str(), shot->width, shot->height, 4, shot->rgba.data(), shot->width * 4), 0)
-                    << path;
+                EXPECT_TRUE(test::write_png(path, *shot)) << path;
 
                 if (!row.probes) continue;
                 for (const Probe& p : row.probes({size.width, size.height, dark})) {
-                    EXPECT_EQ(fmt::format("#{:06X}", pixel_at(*shot, p.x, p.y)), fmt::format("#{:06X}", p.rgb))
-                        << p.what << " at (" << p.x << ", " << p.y << ")";
+                    EXPECT_EQ(test::probe(*shot, p.what, p.x, p.y, p.color), "");
                 }
             }
         }

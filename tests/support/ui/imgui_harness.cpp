@@ -10,6 +10,11 @@ namespace stickwise::test {
 
 namespace {
 
+std::chrono::steady_clock::duration step(float seconds)
+{
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+}
+
 // Built once and shared by every context: every test gets the same fonts, and baking them again
 // would only cost time.
 ImFontAtlas& harness_atlas()
@@ -81,8 +86,15 @@ void ImGuiHarness::frame(platform::Frame& f, const std::function<void()>& body)
     platform::attach_frame(nullptr);
     ImGui::Render();
     ++frame_count_;
-    now_ += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(delta_time_));
+    now_ += step(delta_time_);
     last_frame_ = f;
+}
+
+void ImGuiHarness::set_delta_time(float seconds)
+{
+    // The instant of the next frame was stepped by the old delta when the last frame ended.
+    if (frame_count_ > 0) now_ += step(seconds) - step(delta_time_);
+    delta_time_ = seconds;
 }
 
 void ImGuiHarness::mouse_move(ImVec2 pos)

@@ -51,7 +51,8 @@ public:
     void key_down(ImGuiKey key);
     void key_up(ImGuiKey key);
     void type_text(const char* utf8);
-    void set_delta_time(float seconds) { delta_time_ = seconds; }
+    // The time from the last frame to the next one, for the toolkit's clock and for `now()` alike.
+    void set_delta_time(float seconds);
 
     // The instant given to the next frame as `Frame::now`; each frame steps it by the delta time.
     std::chrono::steady_clock::time_point now() const { return now_; }
