@@ -15,6 +15,7 @@
 
 #include "app/app.h"
 #include "app/demo.h"
+#include "app/open_files.h"
 #include "design/palette.h"
 #include "platform/fonts.h"
 #include "platform/window_shell.h"
@@ -101,6 +102,12 @@ void success_toast(App& app)
     set_toast(app.main, "Saved /home/drummer/kit-recording.json", ToastKind::Success);
 }
 
+void two_line_toast(App& app)
+{
+    app.main.page = kHelpPage;
+    open_paths(app.main, {"notes.txt", "/home/drummer/Music/Clone Hero/Songs/Some Band - A Very Long Song Title (Drum Chart)/notes.json"});
+}
+
 void demo(App& app)
 {
     app.demo = start_demo(app.main.settings.dark_mode, app.main.settings.reduce_motion);
@@ -139,6 +146,7 @@ std::vector<Shot> shots()
         {"shell-unsaved-take", unsaved_take},
         {"shell-save-dialog", save_dialog},
         {"shell-success-toast", success_toast},
+        {"shell-two-line-toast", two_line_toast},
         {"shell-demo", demo},
     };
 }
