@@ -16,6 +16,8 @@
 #include "app/app.h"
 #include "app/demo.h"
 #include "app/open_files.h"
+#include "app/shell/menus.h"
+#include "design/widgets.h"
 #include "design/palette.h"
 #include "platform/fonts.h"
 #include "platform/window_shell.h"
@@ -56,6 +58,8 @@ struct Shot {
     std::function<std::vector<Probe>(const ShotView&)> probes;
     std::vector<ShotSize> sizes = {kFull, kCompact};
     std::vector<bool> themes = {false, true};  // dark?
+    // Drawn after the App's update in every frame: a menu opened over the page, and the like.
+    std::function<void(App&, const platform::Frame&)> after_update;
 };
 
 // ---- Set-ups --------------------------------------------------------------------------------------
@@ -114,6 +118,29 @@ void demo(App& app)
     app.demo->page = kSettingsPage;
 }
 
+// A button near the top right of the page area whose menu opens on the first frame.
+void menu_over_page(const char* id, float width, const platform::Frame& frame, const std::function<void()>& body)
+{
+    ImGui::SetNextWindowPos({ImGui::GetIO().DisplaySize.x - 330.0f, 90.0f});
+    ImGui::Begin("##menu_shot", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                                              ImGuiWindowFlags_AlwaysAutoResize);
+    ui::icon_button(ui::IconKind::Export, "Open the menu", ui::ButtonKind::Secondary);
+    menu_below_last_item(id, frame.number == 1, width, body);
+    ImGui::End();
+}
+
+void thru_menu_open(App& app, const platform::Frame& frame)
+{
+    app.main.output_ports = {"Microsoft GS Wavetable Synth", "loopMIDI Port"};
+    app.main.settings.midi_thru = "loopMIDI Port";
+    menu_over_page("thru", kThruMenuWidth, frame, [&] { thru_menu(app.main.settings, app.main.output_ports); });
+}
+
+void export_menu_open(App& app, const platform::Frame& frame)
+{
+    menu_over_page("export", kExportMenuWidth, frame, [&] { export_menu(app.main, page_env(app, frame)); });
+}
+
 // ---- Probes ---------------------------------------------------------------------------------------
 
 // The panels' fills, the sidebar's border and the demo card anchored to the bottom.
@@ -148,6 +175,8 @@ std::vector<Shot> shots()
         {"shell-success-toast", success_toast},
         {"shell-two-line-toast", two_line_toast},
         {"shell-demo", demo},
+        {"shell-thru-menu", nullptr, 4, nullptr, {kFull, kCompact}, {false, true}, thru_menu_open},
+        {"shell-export-menu", nullptr, 4, nullptr, {kFull, kCompact}, {false, true}, export_menu_open},
     };
 }
 
@@ -162,8 +191,8 @@ const platform::FontDefinitions& shot_fonts()
 // Runs the App's frames, shoots the frame after the row's settle frames, then closes the window.
 class ShotApp : public platform::Application {
 public:
-    ShotApp(std::unique_ptr<App> app, int settle_frames, std::optional<platform::Screenshot>& out)
-        : app_(std::move(app)), settle_frames_(settle_frames), out_(out)
+    ShotApp(std::unique_ptr<App> app, const Shot& row, std::optional<platform::Screenshot>& out)
+        : app_(std::move(app)), row_(row), out_(out)
     {
     }
 
@@ -175,7 +204,8 @@ public:
             return;
         }
         app_->update(frame);
-        if (static_cast<int>(frame.number) == settle_frames_) {
+        if (row_.after_update) row_.after_update(*app_, frame);
+        if (static_cast<int>(frame.number) == row_.settle_frames) {
             frame.request_screenshot([this](const platform::Screenshot& shot) {
                 out_ = shot;
                 shot_taken_ = true;
@@ -186,7 +216,7 @@ public:
 
 private:
     std::unique_ptr<App> app_;
-    int settle_frames_;
+    const Shot& row_;
     std::optional<platform::Screenshot>& out_;
     bool shot_taken_ = false;
 };
@@ -206,7 +236,7 @@ std::optional<platform::Screenshot> take_shot(const Shot& row, ShotSize size, bo
         platform::install_fonts(shot_fonts());
         auto app = std::make_unique<App>(std::vector<std::string>{"stickwise"}, std::nullopt);
         if (row.setup) row.setup(*app);
-        return std::unique_ptr<platform::Application>(std::make_unique<ShotApp>(std::move(app), row.settle_frames, shot));
+        return std::unique_ptr<platform::Application>(std::make_unique<ShotApp>(std::move(app), row, shot));
     });
     if (!ran.ok()) error = ran.error();
     return shot;
