@@ -22,9 +22,7 @@ ComboBox::ComboBox(ImGuiID id, std::string_view record_label, float width, std::
     ImGuiWindow* window = ImGui::GetCurrentWindow();
     if (window->SkipItems) return;
     const Palette& p = ui_palette();
-    const ImVec2 pos = window->DC.CursorPos;
-    const float dy = detail::line_center_offset(kMinInteractive);
-    const ImRect bb({pos.x, pos.y + dy}, {pos.x + width, pos.y + dy + kMinInteractive});
+    const ImRect bb = detail::place({width, kMinInteractive});
     if (!detail::add_item(bb, id, true)) return;
     const ImGuiID popup_id = ImHashStr("##ComboPopup", 0, id);
     bool popup_open = ImGui::IsPopupOpen(popup_id, ImGuiPopupFlags_None);

@@ -14,16 +14,7 @@
 namespace stickwise::ui {
 namespace {
 
-std::function<void()> in_window(std::function<void()> body)
-{
-    return [body] {
-        ImGui::SetNextWindowPos({0, 0});
-        ImGui::SetNextWindowSize({1220, 800});
-        ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration);
-        body();
-        ImGui::End();
-    };
-}
+using test::in_window;
 
 TEST(Controls, TheBrandRowListsTheFiveBrandsAndSetsTheChosenOne)
 {

@@ -154,6 +154,17 @@ bool ImGuiHarness::click_item(std::string_view label, const std::function<void()
     return true;
 }
 
+std::function<void()> in_window(std::function<void()> body)
+{
+    return [body = std::move(body)] {
+        ImGui::SetNextWindowPos({0, 0});
+        ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
+        ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration);
+        body();
+        ImGui::End();
+    };
+}
+
 double ImGuiHarness::time()
 {
     ImGui::SetCurrentContext(context_);

@@ -87,4 +87,7 @@ private:
     bool reduce_motion_ = false;
 };
 
+// `body` inside a borderless window over the whole display, as a page draws: the body of a frame.
+std::function<void()> in_window(std::function<void()> body);
+
 }  // namespace stickwise::test
