@@ -67,8 +67,8 @@ struct PadLists {
 
 class Flagger {
 public:
-    Flagger(AnalysisResult& result, const Settings& settings)
-        : hits_(result.hits), flags_(result.flags), settings_(settings), pads_(result.hits),
+    Flagger(AnalysisResult& result, const Settings& settings, const NoteTable& notes)
+        : hits_(result.hits), flags_(result.flags), settings_(settings), notes_(notes), pads_(result.hits),
           p90_(note_p90(result.hits)), found_(result.hits.size(), 0)
     {
     }
@@ -89,17 +89,10 @@ public:
 
     void per_hit_pass()
     {
-        std::array<bool, 256> bound{};
-        std::array<uint8_t, 256> threshold{};
-        for (size_t n = 0; n < 256; ++n) {
-            bound[n] = lane_for_note(settings_, static_cast<uint8_t>(n)).has_value();
-            threshold[n] = threshold_for_note(settings_, static_cast<uint8_t>(n));
-        }
         for (size_t i = 0; i < hits_.size(); ++i) {
             const Hit& hit = hits_[i];
-            if (!bound[hit.note]) add(i, Flag{FlagKind::Unbound});
-            const uint8_t thr = threshold[hit.note];
-            if (thr != 0 && hit.velocity < thr) add(i, Flag{FlagKind::BelowThreshold, thr});
+            if (!notes_.bound(hit.note)) add(i, Flag{FlagKind::Unbound});
+            if (notes_.below_threshold(hit)) add(i, Flag{FlagKind::BelowThreshold, notes_[hit.note].threshold});
         }
     }
 
@@ -193,6 +186,7 @@ private:
     const std::vector<Hit>& hits_;
     std::vector<std::vector<Flag>>& flags_;
     const Settings& settings_;
+    const NoteTable& notes_;
     PadLists pads_;
     std::array<NoteP90, 256> p90_;
     std::vector<uint8_t> found_;  // bit per flag kind, per hit
@@ -319,17 +313,22 @@ std::vector<double> intervals(std::span<const double> times)
 
 AnalysisResult analyze_take(const Recording& take, const Settings& settings)
 {
+    return analyze_take(take, settings, NoteTable(settings));
+}
+
+AnalysisResult analyze_take(const Recording& take, const Settings& settings, const NoteTable& notes)
+{
     AnalysisResult result;
     result.hits = hits_of_recording(take);
     result.flags.resize(result.hits.size());
 
-    Flagger flagger(result, settings);
+    Flagger flagger(result, settings, notes);
     flagger.pair_pass();
     flagger.per_hit_pass();
     result.missing = find_missing(result.hits, flagger);
     count_events(take, result);
     result.note_stats = note_statistics(result, flagger);
-    result.findings = build_findings(result, settings);
+    result.findings = build_findings(result, settings, notes);
     return result;
 }
 

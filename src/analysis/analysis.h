@@ -10,6 +10,7 @@
 #include "analysis/finding.h"
 #include "model/bindings.h"
 #include "model/drum.h"
+#include "model/note_table.h"
 #include "model/settings.h"
 
 namespace stickwise {
@@ -70,8 +71,10 @@ struct AnalysisResult {
     friend bool operator==(const AnalysisResult&, const AnalysisResult&) = default;
 };
 
-// Pure: the same take and settings always give the same result.
+// Pure: the same take and settings always give the same result. `notes` is the table of `settings`,
+// for a caller that has built it already.
 AnalysisResult analyze_take(const Recording& take, const Settings& settings);
+AnalysisResult analyze_take(const Recording& take, const Settings& settings, const NoteTable& notes);
 
 // Of velocities sorted ascending, the one at index (n - 1) x q rounded half away from zero;
 // 0 for an empty list.
@@ -88,6 +91,6 @@ std::array<NoteP90, 256> note_p90(std::span<const Hit> hits);
 std::vector<double> intervals(std::span<const double> times);
 
 // The findings of an analysis whose `findings` are not filled yet, sorted by severity.
-std::vector<Finding> build_findings(const AnalysisResult& analysis, const Settings& settings);
+std::vector<Finding> build_findings(const AnalysisResult& analysis, const Settings& settings, const NoteTable& notes);
 
 }  // namespace stickwise

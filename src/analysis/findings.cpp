@@ -9,8 +9,8 @@
 namespace stickwise {
 namespace findings {
 
-Context::Context(const AnalysisResult& analysis_, const Settings& settings_)
-    : analysis(analysis_), settings(settings_), terms(brand_terms(settings_.brand))
+Context::Context(const AnalysisResult& analysis_, const Settings& settings_, const NoteTable& notes_)
+    : analysis(analysis_), settings(settings_), notes(notes_), terms(brand_terms(settings_.brand))
 {
     flagged_.resize(analysis.hits.size());
     for (size_t i = 0; i < analysis.hits.size(); ++i) {
@@ -54,15 +54,15 @@ LaneColor lane_color(Lane lane)
     return {static_cast<int>(family), lane_color_family_name(family)};
 }
 
-bool is_hihat_note(uint8_t note) { return note == 22 || note == 26 || note == 42 || note == 46; }
+bool is_hihat_note(uint8_t note) { return drum_note(note).pad == Pad::HiHat; }
 
 bool is_cymbal_note(uint8_t note)
 {
-    static constexpr std::array<uint8_t, 11> kCymbals = {22, 26, 42, 46, 49, 51, 52, 53, 55, 57, 59};
-    return std::find(kCymbals.begin(), kCymbals.end(), note) != kCymbals.end();
+    const Pad pad = drum_note(note).pad;
+    return pad == Pad::HiHat || pad == Pad::Crash1 || pad == Pad::Crash2 || pad == Pad::Ride;
 }
 
-bool is_kick_note(uint8_t note) { return note == 35 || note == 36; }
+bool is_kick_note(uint8_t note) { return drum_note(note).pad == Pad::Kick; }
 
 std::string join(const std::vector<std::string>& items, std::string_view separator)
 {
@@ -118,7 +118,7 @@ std::string_view severity_word(Severity severity)
     return kWords.at(static_cast<size_t>(severity));
 }
 
-std::vector<Finding> build_findings(const AnalysisResult& analysis, const Settings& settings)
+std::vector<Finding> build_findings(const AnalysisResult& analysis, const Settings& settings, const NoteTable& notes)
 {
     if (analysis.hits.empty()) {
         return {Finding{
@@ -129,7 +129,7 @@ std::vector<Finding> build_findings(const AnalysisResult& analysis, const Settin
         }};
     }
 
-    const findings::Context c(analysis, settings);
+    const findings::Context c(analysis, settings, notes);
     std::vector<Finding> out;
     findings::pad_zone_findings(c, out);
     findings::pedal_bound_finding(c, out);

@@ -46,7 +46,7 @@ void split_colour_finding(const Context& c, const PadNotes& pad, std::vector<Fin
 {
     std::map<int, std::string_view> colours;
     for (const NoteStats* s : pad.notes)
-        if (const auto lane = lane_for_note(c.settings, s->note)) {
+        if (const auto lane = c.notes[s->note].lane) {
             const LaneColor colour = lane_color(*lane);
             colours.emplace(colour.number, colour.word);
         }

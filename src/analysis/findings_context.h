@@ -16,10 +16,11 @@ namespace stickwise::findings {
 
 class Context {
 public:
-    Context(const AnalysisResult& analysis, const Settings& settings);
+    Context(const AnalysisResult& analysis, const Settings& settings, const NoteTable& notes);
 
     const AnalysisResult& analysis;
     const Settings& settings;
+    const NoteTable& notes;
     const BrandTerms terms;
 
     // Hit indices of one note, in time order.
@@ -29,8 +30,8 @@ public:
 
     std::string display(uint8_t note) const { return note_display_name(settings, note); }
     std::string pad_name(uint8_t note) const { return drum_note_name(note); }
-    bool bound(uint8_t note) const { return lane_for_note(settings, note).has_value(); }
-    uint8_t threshold(uint8_t note) const { return threshold_for_note(settings, note); }
+    bool bound(uint8_t note) const { return notes.bound(note); }
+    uint8_t threshold(uint8_t note) const { return notes[note].threshold; }
     // A hit that is not a real stroke (double, zone double or crosstalk).
     bool flagged(size_t hit) const { return flagged_[hit] != 0; }
     // Indices of those hits, in time order; of all notes or of one.
@@ -65,6 +66,7 @@ struct LaneColor {
 };
 LaneColor lane_color(Lane lane);
 
+// By the drum-note table's pads: the hi-hat's zones; those and the crashes' and ride's; the kick's.
 bool is_hihat_note(uint8_t note);
 bool is_cymbal_note(uint8_t note);
 bool is_kick_note(uint8_t note);

@@ -128,8 +128,8 @@ void zone_double_findings(const Context& c, std::vector<Finding>& out)
         size_t pad_hits = 0;
         for (const NoteStats& s : c.analysis.note_stats)
             if (pad_key(s.note) == pad_key(louder)) pad_hits += s.hits;
-        const auto louder_lane = lane_for_note(c.settings, louder);
-        const auto softer_lane = lane_for_note(c.settings, softer);
+        const auto louder_lane = c.notes[louder].lane;
+        const auto softer_lane = c.notes[softer].lane;
         const bool same_lane = louder_lane && softer_lane &&
                                lane_color(*louder_lane).number == lane_color(*softer_lane).number;
         const std::string pad_name = c.pad_name(louder);

@@ -9,10 +9,12 @@
 
 #include "app/app_args.h"
 #include "app/demo.h"
+#include "app/live/live_feed.h"
 #include "app/open_files.h"
 #include "app/pages.h"
 #include "app/results.h"
 #include "app/shell/panels.h"
+#include "app/smoke.h"
 #include "app/takes.h"
 #include "model/bindings.h"
 #include "design/style.h"
@@ -92,20 +94,6 @@ void take_port_scan(AppState& main, platform::Frame& frame)
     apply_port_lists(std::move(*joined.value()), main.input_ports, main.output_ports, main.settings);
 }
 
-void take_live_input(AppState& cur, platform::Frame& frame)
-{
-    std::vector<LiveEvent> entries;
-    if (cur.midi) {
-        frame.request_repaint_after(cur.page == kLiveMonitorPage ? 16.0 : 50.0);
-        entries = take_live_events(*cur.midi);
-    }
-    for (const LiveEvent& e : entries) {
-        if (e.kind != MidiKind::NoteOn) continue;
-        ensure_note_setup(cur.settings, e.d1);
-        if (cur.recording_start && e.arrival >= *cur.recording_start) ++cur.hits_while_recording;
-    }
-}
-
 void start_recording(AppState& state, MonoClock::time_point now)
 {
     if (!state.midi) return;
@@ -172,7 +160,7 @@ void App::update(platform::Frame& frame)
         request_open_files(cur, paths);
     }
     const Appearance before = appearance_of(cur.settings);
-    take_live_input(cur, frame);
+    if (const auto repaint_ms = feed_live(cur, frame.now)) frame.request_repaint_after(*repaint_ms);
 
     if (smoke_test) {
         cur.page = static_cast<uint8_t>(std::min<uint64_t>(frame.number, kSongCheckPage));
@@ -181,7 +169,13 @@ void App::update(platform::Frame& frame)
 
     draw_panels(cur, page_env(*this, frame));
 
-    if (smoke_test) return;
+    if (smoke_test) {
+        if (frame.number == kSmokeCheckFrame) {
+            run_smoke_checks(cur);
+            frame.request_screenshot(finish_smoke_test);
+        }
+        return;
+    }
 
     if (results_stale(cur)) frame.request_repaint();
 

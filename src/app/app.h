@@ -45,10 +45,6 @@ void handle_close_request(App& app, platform::Frame& frame);
 // Takes a finished port scan into the main state; asks for a repaint while it runs.
 void take_port_scan(AppState& main, platform::Frame& frame);
 
-// This frame's live MIDI; a first Note On of a note gives it a binding, and Note Ons
-// that arrive while recording are counted.
-void take_live_input(AppState& cur, platform::Frame& frame);
-
 // Starts a take on the state's connection (nothing without one) at `now` and shows the Live monitor.
 void start_recording(AppState& state, MonoClock::time_point now);
 

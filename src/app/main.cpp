@@ -7,6 +7,7 @@
 
 #include "app/app_args.h"
 #include "app/port_scan.h"
+#include "app/smoke.h"
 #include "app/start_up.h"
 #include "platform/fonts.h"
 #include "platform/window_shell.h"
@@ -34,10 +35,6 @@ int main(int argc, char** argv)
         if (!app.ok()) return make_error(app.error());
         return std::unique_ptr<platform::Application>(std::move(app).value());
     });
-    if (!shell.ok()) {
-        fmt::print(stderr, "Error: {}\n", shell.error());
-        return 1;
-    }
-    // A smoke test passes only by finishing on its own; a closed window means it failed.
-    return smoke ? 1 : 0;
+    if (!shell.ok()) fmt::print(stderr, "Error: {}\n", shell.error());
+    return exit_status(smoke, shell.ok() ? ShellEnd::Closed : ShellEnd::Failed);
 }

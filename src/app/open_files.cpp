@@ -9,32 +9,16 @@
 
 #include "app/set_chart.h"
 #include "app/takes.h"
-#include "model/file_io.h"
+#include "base/file_io.h"
+#include "base/file_name.h"
 #include "model/recording_json.h"
 
 namespace stickwise {
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string ascii_lower(std::string_view s)
-{
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return out;
-}
-
-}  // namespace
-
 PathKind path_kind(const fs::path& path)
 {
-    // extension() already gives nothing for ".json", ".." and a path ending in a separator. An
-    // extension that is not UTF-8 can never spell one of the ASCII names below, so it is refused too.
-    const std::string ext = path.extension().string();
-    if (ext.size() < 2) return PathKind::Refused;
-    const std::string lower = ascii_lower(std::string_view(ext).substr(1));
+    const std::string lower = file_extension(path);
     if (lower == "json") return PathKind::Recording;
     if (lower == "chart" || lower == "mid" || lower == "midi") return PathKind::Chart;
     return PathKind::Refused;

@@ -8,7 +8,7 @@
 
 #include "app/app.h"
 #include "app/port_scan.h"
-#include "model/result.h"
+#include "base/result.h"
 #include "platform/fonts.h"
 #include "platform/worker.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "model/bindings.h"
-#include "model/file_io.h"
+#include "base/file_io.h"
 #include "model/recording_json.h"
 
 namespace stickwise {

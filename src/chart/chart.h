@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/drum.h"
-#include "model/result.h"
+#include "base/result.h"
 
 namespace stickwise {
 

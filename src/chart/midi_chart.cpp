@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/utf8.h"
 #include "chart/chart.h"
 #include "chart/tempo_cursor.h"
 #include "chart/text.h"
@@ -74,7 +75,7 @@ Result<Chart> parse_midi_chart(std::string_view bytes, Difficulty difficulty)
         for (const midifile::Event& event : track.events) {
             tick += event.delta_ticks;
             if (event.kind == midifile::EventKind::TrackName) {
-                if (!drums && chart_text::trim(chart_text::utf8_lossy(event.text)) == "PART DRUMS") drums = &track;
+                if (!drums && chart_text::trim(utf8_lossy(event.text)) == "PART DRUMS") drums = &track;
             } else if (event.kind == midifile::EventKind::Tempo && event.us_per_quarter > 0) {
                 // A tempo of 0 would put every later note on one instant; it is ignored as in .chart text.
                 tempo_changes.push_back({tick, static_cast<double>(event.us_per_quarter)});

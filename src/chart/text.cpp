@@ -40,45 +40,6 @@ std::size_t space_before(std::string_view text, std::size_t end)
     return 0;
 }
 
-// What a lead byte promises: the sequence's length and the range of its second byte (which keeps
-// out overlong forms, surrogates and code points past U+10FFFF). Length 0 for a byte that leads nothing.
-struct SequenceShape {
-    std::size_t length = 0;
-    uint8_t second_lo = 0x80;
-    uint8_t second_hi = 0xBF;
-};
-
-SequenceShape shape_of(uint8_t lead)
-{
-    if (lead >= 0xC2 && lead <= 0xDF) return {2};
-    if (lead == 0xE0) return {3, 0xA0};
-    if (lead == 0xED) return {3, 0x80, 0x9F};
-    if (lead >= 0xE1 && lead <= 0xEF) return {3};
-    if (lead == 0xF0) return {4, 0x90};
-    if (lead >= 0xF1 && lead <= 0xF3) return {4};
-    if (lead == 0xF4) return {4, 0x80, 0x8F};
-    return {};
-}
-
-// How many bytes at `i` belong to one sequence as far as it is well formed: its whole length when
-// valid, else the valid start of it (at least one byte), which becomes one replacement character.
-std::size_t well_formed_prefix(std::string_view text, std::size_t i, bool& valid)
-{
-    const uint8_t lead = byte_at(text, i);
-    valid = lead < 0x80;
-    if (valid) return 1;
-    const SequenceShape shape = shape_of(lead);
-    if (shape.length == 0) return 1;
-    std::size_t k = 1;
-    for (; k < shape.length && i + k < text.size(); ++k) {
-        const uint8_t c = byte_at(text, i + k);
-        const bool ok = k == 1 ? (c >= shape.second_lo && c <= shape.second_hi) : (c & 0xC0) == 0x80;
-        if (!ok) break;
-    }
-    valid = k == shape.length;
-    return k;
-}
-
 int64_t total_order_key(double value)
 {
     const auto bits = std::bit_cast<int64_t>(value);
@@ -102,28 +63,6 @@ std::string_view trim(std::string_view text)
         end -= len;
     }
     return text.substr(begin, end - begin);
-}
-
-bool valid_utf8(std::string_view bytes)
-{
-    bool valid = true;
-    for (std::size_t i = 0; i < bytes.size() && valid;) i += well_formed_prefix(bytes, i, valid);
-    return valid;
-}
-
-std::string utf8_lossy(std::string_view bytes)
-{
-    if (valid_utf8(bytes)) return std::string(bytes);
-    std::string out;
-    out.reserve(bytes.size() + 16);
-    for (std::size_t i = 0; i < bytes.size();) {
-        bool valid = false;
-        const std::size_t len = well_formed_prefix(bytes, i, valid);
-        if (valid) out.append(bytes.substr(i, len));
-        else out.append("\xEF\xBF\xBD");
-        i += len;
-    }
-    return out;
 }
 
 void sort_by_time(std::vector<ChartNote>& notes)

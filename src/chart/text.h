@@ -1,9 +1,8 @@
-// Small text helpers shared by the chart readers: Unicode white space, UTF-8 repair, note order.
+// Small text helpers shared by the chart readers: Unicode white space and note order.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,11 +37,6 @@ inline std::string_view next_word(std::string_view& rest)
     rest.remove_prefix(i);
     return word;
 }
-
-bool valid_utf8(std::string_view bytes);
-
-// Invalid sequences each become U+FFFD.
-std::string utf8_lossy(std::string_view bytes);
 
 // Stable sort by time under the IEEE total order.
 void sort_by_time(std::vector<ChartNote>& notes);

@@ -1,9 +1,11 @@
-// Shared by the parts of the JSON reader: its messages and byte classes. Not for use outside src/json.
+// Shared by the parts of the JSON reader: its messages and byte classes (UTF-8 from base). Not for use outside src/json.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <string_view>
+
+#include "base/utf8.h"
 
 namespace stickwise::json_detail {
 
@@ -40,32 +42,5 @@ inline constexpr std::array<bool, 256> make_plain_table()
 inline constexpr auto kPlain = make_plain_table();
 
 inline bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
-
-// Length of the well-formed UTF-8 sequence at p (lead byte 0x80 or above), or 0.
-inline size_t utf8_sequence_length(const unsigned char* p, const unsigned char* end)
-{
-    const unsigned char lead = *p;
-    size_t len = 0;
-    unsigned char lo = 0x80;
-    unsigned char hi = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        len = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        len = 3;
-        if (lead == 0xE0) lo = 0xA0;
-        if (lead == 0xED) hi = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        len = 4;
-        if (lead == 0xF0) lo = 0x90;
-        if (lead == 0xF4) hi = 0x8F;
-    } else {
-        return 0;
-    }
-    if (static_cast<size_t>(end - p) < len) return 0;
-    if (p[1] < lo || p[1] > hi) return 0;
-    for (size_t k = 2; k < len; ++k)
-        if (p[k] < 0x80 || p[k] > 0xBF) return 0;
-    return len;
-}
 
 }  // namespace stickwise::json_detail

@@ -8,7 +8,7 @@
 
 #include "midi_in/capture.h"
 #include "model/drum.h"
-#include "model/result.h"
+#include "base/result.h"
 
 namespace stickwise {
 

@@ -3,8 +3,9 @@
 
 #include <algorithm>
 #include <compare>
-#include <cctype>
 #include <fmt/format.h>
+
+#include "base/ascii.h"
 
 namespace stickwise {
 namespace {
@@ -12,21 +13,6 @@ namespace {
 constexpr double kPresetWindowMs = 70.0;
 constexpr double kMinWindowMs = 10.0;
 constexpr double kMaxWindowMs = 250.0;
-
-std::string_view trim(std::string_view text)
-{
-    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-std::string lower(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 double clamp_window(double ms) { return std::clamp(ms, kMinWindowMs, kMaxWindowMs); }
 
@@ -50,7 +36,7 @@ std::string_view note_name(const Settings& settings, uint8_t note)
 {
     const auto it = settings.notes.find(note);
     if (it != settings.notes.end())
-        if (const std::string_view label = trim(it->second.label); !label.empty()) return label;
+        if (const std::string_view label = trim_ascii_space(it->second.label); !label.empty()) return label;
     return drum_note(note).full_name;
 }
 
@@ -61,8 +47,8 @@ std::string note_display_name(const Settings& settings, uint8_t note)
 
 bool note_matches_search(const Settings& settings, uint8_t note, std::string_view search)
 {
-    if (lower(note_display_name(settings, note)).find(search) != std::string::npos) return true;
-    return lower(drum_note(note).full_name).find(search) != std::string::npos;
+    if (ascii_lower(note_display_name(settings, note)).find(search) != std::string::npos) return true;
+    return ascii_lower(drum_note(note).full_name).find(search) != std::string::npos;
 }
 
 void ensure_note_setup(Settings& settings, uint8_t note)

@@ -6,7 +6,7 @@
 
 #include "json/json_error.h"
 #include "model/drum.h"
-#include "model/result.h"
+#include "base/result.h"
 
 namespace stickwise {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "json/json_error.h"
-#include "model/result.h"
+#include "base/result.h"
 #include "model/settings.h"
 
 namespace stickwise {

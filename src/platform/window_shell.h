@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "model/result.h"
+#include "base/result.h"
 #include "platform/frame.h"
 
 struct ImGuiContext;

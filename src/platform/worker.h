@@ -12,7 +12,7 @@
 #include <thread>
 #include <utility>
 
-#include "model/result.h"
+#include "base/result.h"
 
 namespace stickwise::platform {
 

@@ -1,11 +1,14 @@
 // Every kind of finding, with its exact texts, severity and the brand's wording.
 #include "analysis/analysis.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <ostream>
 
+#include "analysis/findings_context.h"
 #include "support/take_builder.h"
 
 namespace stickwise {
@@ -23,6 +26,25 @@ using ::testing::HasSubstr;
 
 constexpr uint8_t kKick = 36, kSnare = 38, kSnareRim = 40, kHatClosed = 42, kHatOpen = 46, kPedal = 44,
                   kTom1 = 48, kCrashBow = 49, kCrashEdge = 55;
+
+// The pieces the findings name, listed by note number, are the drum-note table's pads.
+TEST(FindingNotes, TheTablesPadsGiveTheListedNotes)
+{
+    const std::vector<int> hihat = {22, 26, 42, 46};
+    const std::vector<int> cymbal = {22, 26, 42, 46, 49, 51, 52, 53, 55, 57, 59};
+    const std::vector<int> kick = {35, 36};
+    const auto listed = [](const std::vector<int>& notes, int n) {
+        return std::find(notes.begin(), notes.end(), n) != notes.end();
+    };
+    for (int n = 0; n < 256; ++n) {
+        SCOPED_TRACE(n);
+        const auto note = static_cast<uint8_t>(n);
+        EXPECT_EQ(findings::is_hihat_note(note), listed(hihat, n));
+        EXPECT_EQ(findings::is_cymbal_note(note), listed(cymbal, n));
+        EXPECT_EQ(findings::is_kick_note(note), listed(kick, n));
+        EXPECT_EQ(drum_note(note).pad == Pad::HiHatPedal, n == kHiHatPedalNote);
+    }
+}
 
 std::vector<Finding> findings_of(const TakeBuilder& take, const Settings& settings = {})
 {

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/live/live_feed.h"
 #include "app/open_files.h"
 #include "app/takes.h"
+#include "support/fake_connection.h"
 #include "support/ui/imgui_harness.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -186,11 +188,13 @@ TEST_F(AppTest, FailedPortScanKeepsTheListsAndSaysSo)
 TEST_F(AppTest, SmokeModeWalksThePagesAndNeverSleeps)
 {
     App app = make_app({"stickwise", "--smoke-test"});
-    const uint8_t expected[] = {0, 1, 2, 3, 3, 3};
+    const uint8_t expected[] = {0, 1, 2, 3, 3, 3, 3};
     for (uint64_t n = 0; n < std::size(expected); ++n) {
         const platform::Frame f = run_frame(app, n);
         EXPECT_EQ(app.current_state().page, expected[n]);
         EXPECT_EQ(f.repaint_after_ms, 0.0);
+        // The checks pass on the demo (a failure would abort), and only frame 6 asks for the picture.
+        EXPECT_EQ(static_cast<bool>(f.screenshot), n == 6) << n;
     }
 }
 
@@ -242,10 +246,7 @@ TEST_F(AppTest, DroppedFilesGoToTheCurrentStateUnlessAnActionWaits)
     EXPECT_EQ(app.main.pending_action->kind, PendingAction::Kind::Record);
 }
 
-MidiConnection fake_connection()
-{
-    return MidiConnection{"TD-17", nullptr, std::make_shared<CaptureShared>()};
-}
+using test::fake_connection;
 
 void queue(MidiConnection& c, MonoClock::time_point arrival, MidiKind kind, uint8_t note)
 {
@@ -266,25 +267,19 @@ TEST_F(AppTest, LiveInputBindsNewNotesAndCountsHitsOfTheTake)
     queue(*state.midi, start + std::chrono::milliseconds(9), MidiKind::PolyAt, 49);
     queue(*state.midi, start + std::chrono::milliseconds(10), MidiKind::NoteOn, 38);
 
-    platform::Frame f;
-    take_live_input(state, f);
+    EXPECT_EQ(feed_live(state, start), 16.0);
     EXPECT_EQ(state.hits_while_recording, 2u);
     EXPECT_TRUE(state.settings.notes.contains(23));
     EXPECT_TRUE(state.settings.notes.contains(38));
     EXPECT_FALSE(state.settings.notes.contains(49));
     EXPECT_FALSE(state.settings.bindings_confirmed);
-    EXPECT_EQ(f.repaint_after_ms, 16.0);
     EXPECT_EQ(state.midi->shared->live_queue.value.size(), 0u);
 
     state.page = kResultsPage;
-    platform::Frame g;
-    take_live_input(state, g);
-    EXPECT_EQ(g.repaint_after_ms, 50.0);
+    EXPECT_EQ(feed_live(state, start), 50.0);
 
     AppState offline(Settings{});
-    platform::Frame h;
-    take_live_input(offline, h);
-    EXPECT_FALSE(h.repaint_after_ms.has_value());
+    EXPECT_FALSE(feed_live(offline, start).has_value());
 }
 
 TEST_F(AppTest, StartingATakeNeedsAConnection)

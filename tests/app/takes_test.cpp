@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/file_io.h"
+#include "base/file_io.h"
 #include "support/take_builder.h"
 #include "support/temp_dir.h"
 

@@ -1,4 +1,4 @@
-// Text helpers of the chart readers: white space and UTF-8 repair.
+// Text helpers of the chart readers: white space.
 #include <gtest/gtest.h>
 
 #include "chart/text.h"
@@ -29,27 +29,6 @@ TEST(ChartTextHelpers, Words)
     EXPECT_EQ(next_word(rest), "0");
     EXPECT_EQ(next_word(rest), "");
     EXPECT_EQ(next_word(rest), "");
-}
-
-TEST(ChartTextHelpers, Utf8Repair)
-{
-    const std::string r = "\xEF\xBF\xBD";
-    const struct { std::string_view bytes; std::string repaired; } cases[] = {
-        {"plain", "plain"},
-        {"Caf\xC3\xA9 \xF0\x9F\xA5\x81", "Caf\xC3\xA9 \xF0\x9F\xA5\x81"},
-        {"Caf\xE9", "Caf" + r},
-        {"\xE2\x82", r},              // a cut sequence is one replacement
-        {"\xE2\x82x", r + "x"},
-        {"\xF0\x9F\x98", r},
-        {"\xC0\x80", r + r},          // overlong
-        {"\xED\xA0\x80", r + r + r},  // a surrogate
-        {"\xF4\x90\x80\x80", r + r + r + r},  // past U+10FFFF
-        {"\x80x\xFF", r + "x" + r},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(utf8_lossy(c.bytes), c.repaired) << c.bytes;
-        EXPECT_EQ(valid_utf8(c.bytes), c.repaired == c.bytes) << c.bytes;
-    }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/file_io.h"
+#include "base/file_io.h"
 #include "model/recording_json.h"
 #include "model/settings_json.h"
 

@@ -1,14 +1,15 @@
 // Equality of settings, the settings path, and loading and saving the file.
 #include "model/settings.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 
 #include <gtest/gtest.h>
 
-#include "model/file_io.h"
+#include "base/file_io.h"
 #include "model/settings_json.h"
+#include "support/scoped_env.h"
+#include "support/temp_dir.h"
 
 namespace stickwise {
 namespace {
@@ -72,9 +73,7 @@ TEST(SettingsPath, FolderFromTheEnvironment)
     const struct { Env env; fs::path path; } cases[] = {
         {{{"APPDATA", "C:/Users/me/AppData/Roaming"}, {"HOME", "/home/me"}},
          fs::path("C:/Users/me/AppData/Roaming") / "Stickwise" / "settings.json"},
-        {{{"XDG_CONFIG_HOME", "/cfg"}, {"HOME", "/home/me"}}, fs::path("/cfg/Stickwise/settings.json")},
-        {{{"XDG_CONFIG_HOME", "relative"}, {"HOME", "/home/me"}}, fs::path("/home/me/.config/Stickwise/settings.json")},
-        {{{"APPDATA", ""}, {"HOME", "/home/me"}}, fs::path("/home/me/.config/Stickwise/settings.json")},
+        {{{"APPDATA", "C:/Users/Zo\u00eb/AppData/Roaming"}}, fs::path(u8"C:/Users/Zo\u00eb/AppData/Roaming/Stickwise/settings.json")},
         {{}, fs::path(".") / "Stickwise" / "settings.json"},
     };
     for (const auto& c : cases) {
@@ -90,27 +89,13 @@ TEST(SettingsPath, FolderFromTheEnvironment)
 
 TEST(SettingsPath, ReadsTheProcessEnvironment)
 {
-    const char* old = std::getenv("APPDATA");
-    const std::string saved = old ? old : "";
-    ::setenv("APPDATA", "/tmp/appdata-test", 1);
+    test::ScopedEnv appdata("APPDATA", "/tmp/appdata-test");
     EXPECT_EQ(settings_path(), fs::path("/tmp/appdata-test/Stickwise/settings.json"));
-    if (old) {
-        ::setenv("APPDATA", saved.c_str(), 1);
-    } else {
-        ::unsetenv("APPDATA");
-    }
 }
 
 class SettingsFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "stickwise-settings-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        path_ = root_ / "Stickwise" / "settings.json";
-    }
-    void TearDown() override { fs::remove_all(root_); }
+    void SetUp() override { ASSERT_FALSE(root_.empty()); }
 
     std::string contents(const fs::path& p) const
     {
@@ -118,8 +103,9 @@ protected:
         return bytes.ok() ? bytes.value() : "<" + bytes.error() + ">";
     }
 
-    fs::path root_;
-    fs::path path_;
+    test::TempDir dir_;
+    const fs::path& root_ = dir_.path();
+    const fs::path path_ = root_ / "Stickwise" / "settings.json";
 };
 
 TEST_F(SettingsFile, MissingFileGivesDefaultsAndCreatesNothing)

@@ -3,10 +3,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <string_view>
-
-#include <unistd.h>
+#include <system_error>
 
 namespace stickwise::test {
 
@@ -14,8 +14,15 @@ class TempDir {
 public:
     TempDir()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "stickwise-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+        // create_directory is false for a name that exists, so the folder is ours alone.
+        std::random_device seed;
+        std::mt19937_64 random(seed());
+        const std::filesystem::path base = std::filesystem::temp_directory_path();
+        for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+            const std::filesystem::path p = base / ("stickwise-test-" + std::to_string(random() % 1'000'000'000));
+            std::error_code ec;
+            if (std::filesystem::create_directory(p, ec)) path_ = p;
+        }
     }
     ~TempDir()
     {

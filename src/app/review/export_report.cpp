@@ -3,7 +3,7 @@
 
 #include <imgui.h>
 
-#include "model/file_io.h"
+#include "base/file_io.h"
 #include "report/hits_csv.h"
 #include "report/text_report.h"
 

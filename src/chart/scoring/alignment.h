@@ -5,7 +5,7 @@
 
 #include "chart/chart.h"
 #include "model/drum.h"
-#include "model/result.h"
+#include "base/result.h"
 
 namespace stickwise {
 

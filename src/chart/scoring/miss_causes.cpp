@@ -6,14 +6,8 @@
 #include <fmt/format.h>
 
 #include "chart/scoring/lane_kind.h"
-#include "model/bindings.h"
 
 namespace stickwise {
-namespace {
-
-constexpr uint8_t kHiHatPedal = 44;
-
-}  // namespace
 
 bool has_pair_flag(const std::vector<Flag>& flags)
 {
@@ -22,21 +16,21 @@ bool has_pair_flag(const std::vector<Flag>& flags)
     return false;
 }
 
-std::optional<MissCandidate> miss_cause_for_hit(size_t hit, Lane note_lane, double note_ms, const Settings& settings,
-                                                const AnalysisResult& analysis)
+std::optional<MissCandidate> miss_cause_for_hit(size_t hit, Lane note_lane, double note_ms, const NoteTable& notes,
+                                                bool pro_drums, const AnalysisResult& analysis)
 {
     assert(hit < analysis.hits.size());
     const Hit& h = analysis.hits[hit];
     const double distance = std::fabs(h.t_ms - note_ms);
-    const bool below = h.velocity < threshold_for_note(settings, h.note);
-    const std::optional<Lane> lane = lane_for_note(settings, h.note);
+    const bool below = notes.below_threshold(h);
+    const std::optional<Lane> lane = notes[h.note].lane;
 
     if (!lane) {
         // The pedal chick keeps time under every groove; it says nothing about a missed note.
-        if (h.note == kHiHatPedal) return std::nullopt;
+        if (h.note == kHiHatPedalNote) return std::nullopt;
         return MissCandidate{MissCause::UnboundZone, 1, distance, hit, h.note, 0};
     }
-    if (same_kind(*lane, note_lane, settings.pro_drums)) {
+    if (same_kind(*lane, note_lane, pro_drums)) {
         if (below) return MissCandidate{MissCause::TooSoft, 0, distance, hit, h.note, h.velocity};
         return std::nullopt;
     }

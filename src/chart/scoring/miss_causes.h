@@ -9,7 +9,7 @@
 
 #include "analysis/analysis.h"
 #include "model/drum.h"
-#include "model/settings.h"
+#include "model/note_table.h"
 
 namespace stickwise {
 
@@ -51,8 +51,8 @@ bool has_pair_flag(const std::vector<Flag>& flags);
 
 // None when the hit explains nothing: a hi-hat pedal chick, a right-lane hit above the threshold,
 // or a soft or trigger-flagged hit on another lane.
-std::optional<MissCandidate> miss_cause_for_hit(size_t hit, Lane note_lane, double note_ms, const Settings& settings,
-                                                const AnalysisResult& analysis);
+std::optional<MissCandidate> miss_cause_for_hit(size_t hit, Lane note_lane, double note_ms, const NoteTable& notes,
+                                                bool pro_drums, const AnalysisResult& analysis);
 
 // "wrong lane, expected Yellow cymbal"; `early` and `late` are the game's timing window.
 std::string mistake_text(const PossibleMistake& mistake, double early, double late);

@@ -9,7 +9,7 @@
 #include "chart/scoring/alignment.h"
 #include "chart/scoring/lane_kind.h"
 #include "chart/scoring/matching.h"
-#include "model/bindings.h"
+#include "model/note_table.h"
 
 namespace stickwise {
 namespace {
@@ -18,21 +18,6 @@ constexpr double kMinSpeedPct = 10.0;
 constexpr double kMaxSpeedPct = 400.0;
 constexpr size_t kMinBoundHits = 5;
 constexpr double kTimingReachMs = 100.0;
-
-// Lane and threshold of every note byte, looked up once instead of once per hit.
-struct NoteTable {
-    std::array<std::optional<Lane>, 256> lane;
-    std::array<uint8_t, 256> threshold{};
-
-    explicit NoteTable(const Settings& settings)
-    {
-        for (size_t n = 0; n < 256; ++n) {
-            lane[n] = lane_for_note(settings, static_cast<uint8_t>(n));
-            threshold[n] = threshold_for_note(settings, static_cast<uint8_t>(n));
-        }
-    }
-    bool below(const Hit& hit) const { return hit.velocity < threshold[hit.note]; }
-};
 
 std::vector<ChartNote> playable_notes(const Chart& chart, const Settings& settings)
 {
@@ -56,6 +41,8 @@ double later(double a, double b)
     return std::max(a, b);
 }
 
+}  // namespace
+
 double take_length_ms(const Recording& take, const std::vector<Hit>& hits)
 {
     double length = take.elapsed_ms;
@@ -68,6 +55,8 @@ double take_length_ms(const Recording& take, const std::vector<Hit>& hits)
     }
     return length;
 }
+
+namespace {
 
 // Half-open index range of the hits with lo <= t <= hi.
 template <typename T>
@@ -128,8 +117,8 @@ Result<SongCheckResult> run_song_check(const Chart& chart, const Recording& take
     std::vector<LaneHit> bound;
     for (const Hit& h : take_hits) {
         if (!(align_start <= h.t_ms && h.t_ms <= align_end)) continue;  // a time that is not a number is in no range
-        if (table.below(h) || !table.lane[h.note]) continue;
-        bound.push_back(LaneHit{h.t_ms, *table.lane[h.note]});
+        if (table.below_threshold(h) || !table.bound(h.note)) continue;
+        bound.push_back(LaneHit{h.t_ms, *table[h.note].lane});
     }
     if (bound.size() < kMinBoundHits)
         return make_error(
@@ -171,7 +160,7 @@ Result<SongCheckResult> run_song_check(const Chart& chart, const Recording& take
     Recording part;
     for (const MidiEv& ev : take.events)
         if (start <= ev.t_ms && ev.t_ms <= end) part.events.push_back(ev);
-    result.analysis = analyze_take(part, settings);
+    result.analysis = analyze_take(part, settings, table);
     const AnalysisResult& analysis = result.analysis;
     result.hits_excluded = take_hits.size() - analysis.hits.size();
 
@@ -179,7 +168,7 @@ Result<SongCheckResult> run_song_check(const Chart& chart, const Recording& take
     std::vector<ScoredHit> hits(hit_count);
     for (size_t k = 0; k < hit_count; ++k) {
         const Hit& h = analysis.hits[k];
-        hits[k] = ScoredHit{h.t_ms, table.lane[h.note], table.below(h), has_pair_flag(analysis.flags[k])};
+        hits[k] = ScoredHit{h.t_ms, table[h.note].lane, table.below_threshold(h), has_pair_flag(analysis.flags[k])};
     }
     std::vector<PlacedNote> placed(considered.size());
     std::vector<double> placed_ms(considered.size());
@@ -211,7 +200,7 @@ Result<SongCheckResult> run_song_check(const Chart& chart, const Recording& take
         const auto [first, last] = hits_between(analysis.hits, note.t_ms - window.early, note.t_ms + window.late);
         for (size_t k = first; k < last; ++k) {
             if (used[k]) continue;
-            const std::optional<MissCandidate> c = miss_cause_for_hit(k, note.lane, note.t_ms, settings, analysis);
+            const std::optional<MissCandidate> c = miss_cause_for_hit(k, note.lane, note.t_ms, table, pro, analysis);
             if (c && (!best || c->rank < best->rank || (c->rank == best->rank && c->distance < best->distance)))
                 best = c;
         }

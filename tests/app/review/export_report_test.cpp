@@ -5,7 +5,7 @@
 
 #include "app/demo.h"
 #include "app/results.h"
-#include "model/file_io.h"
+#include "base/file_io.h"
 #include "report/hits_csv.h"
 #include "report/text_report.h"
 #include "support/temp_dir.h"

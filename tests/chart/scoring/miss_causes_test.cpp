@@ -53,7 +53,7 @@ TEST(MissCauseForHit, ExplainsByLaneThresholdAndFlags)
         SCOPED_TRACE(c.what);
         s.pro_drums = c.pro;
         const AnalysisResult a = one_hit(c.note, c.velocity, c.flags);
-        const auto got = miss_cause_for_hit(0, c.missed, 1000.0, s, a);
+        const auto got = miss_cause_for_hit(0, c.missed, 1000.0, NoteTable(s), s.pro_drums, a);
         ASSERT_EQ(got.has_value(), c.cause.has_value());
         if (!got) continue;
         EXPECT_EQ(got->cause, *c.cause);
@@ -71,8 +71,8 @@ TEST(MissCauseForHit, NoteThresholdOfZeroSwitchesTheCheckOff)
     s.game_vel_threshold = 40;
     s.notes[38] = NoteSetup{Lane::Red, uint8_t{0}, ""};
     const AnalysisResult a = one_hit(38, 5, {}, 990.0);
-    EXPECT_FALSE(miss_cause_for_hit(0, Lane::Red, 1000.0, s, a).has_value());
-    const auto other = miss_cause_for_hit(0, Lane::Kick, 1000.0, s, a);
+    EXPECT_FALSE(miss_cause_for_hit(0, Lane::Red, 1000.0, NoteTable(s), s.pro_drums, a).has_value());
+    const auto other = miss_cause_for_hit(0, Lane::Kick, 1000.0, NoteTable(s), s.pro_drums, a);
     ASSERT_TRUE(other.has_value());
     EXPECT_EQ(other->cause, MissCause::WrongLane);
     EXPECT_DOUBLE_EQ(other->distance, 10.0);

@@ -1,12 +1,13 @@
 // Whole-file reads and the atomic whole-file write.
-#include "model/file_io.h"
+#include "base/file_io.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
+
+#include "support/temp_dir.h"
 
 namespace stickwise {
 namespace {
@@ -15,20 +16,15 @@ namespace fs = std::filesystem;
 
 class FileIo : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "stickwise-io-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(root_); }
+    void SetUp() override { ASSERT_FALSE(root_.empty()); }
 
     size_t entries() const
     {
         return static_cast<size_t>(std::distance(fs::directory_iterator(root_), fs::directory_iterator()));
     }
 
-    fs::path root_;
+    test::TempDir dir_;
+    const fs::path& root_ = dir_.path();
 };
 
 TEST_F(FileIo, WriteCreatesThenReplacesWholeFiles)

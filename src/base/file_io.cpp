@@ -1,5 +1,5 @@
 // Whole-file reads and atomic whole-file writes over POSIX calls.
-#include "model/file_io.h"
+#include "base/file_io.h"
 
 #include <cerrno>
 #include <system_error>
