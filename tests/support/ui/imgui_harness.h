@@ -66,7 +66,7 @@ public:
     const std::vector<platform::RecordedItem>& items() const { return items_; }
 
     // Clicks the centre of the widget of that label drawn in the last frame (drawing one frame first
-    // when none was drawn yet); false, with a test failure, when there is no such widget.
+    // when none was drawn yet); false when there is no such widget.
     bool click_item(std::string_view label, const std::function<void()>& body);
 
     platform::Animations& animations() { return animations_; }
