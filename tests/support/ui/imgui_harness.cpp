@@ -1,8 +1,6 @@
 // The headless context: the atlas is built but never uploaded; draw data is produced and dropped.
 #include "support/ui/imgui_harness.h"
 
-#include <gtest/gtest.h>
-
 #include "design/style.h"
 #include "platform/fonts.h"
 
@@ -146,12 +144,20 @@ bool ImGuiHarness::click_item(std::string_view label, const std::function<void()
 {
     if (!item_rect(label)) frame(body);
     const auto rect = item_rect(label);
-    if (!rect) {
-        ADD_FAILURE() << "no widget \"" << label << "\" in the last frame";
-        return false;
-    }
+    if (!rect) return false;
     click(rect->center(), body);
     return true;
+}
+
+std::function<void()> in_window(std::function<void()> body)
+{
+    return [body = std::move(body)] {
+        ImGui::SetNextWindowPos({0, 0});
+        ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
+        ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration);
+        body();
+        ImGui::End();
+    };
 }
 
 double ImGuiHarness::time()

@@ -66,7 +66,7 @@ public:
     const std::vector<platform::RecordedItem>& items() const { return items_; }
 
     // Clicks the centre of the widget of that label drawn in the last frame (drawing one frame first
-    // when none was drawn yet); false, with a test failure, when there is no such widget.
+    // when none was drawn yet); false when there is no such widget.
     bool click_item(std::string_view label, const std::function<void()>& body);
 
     platform::Animations& animations() { return animations_; }
@@ -86,5 +86,8 @@ private:
     std::vector<platform::RecordedItem> items_;
     bool reduce_motion_ = false;
 };
+
+// `body` inside a borderless window over the whole display, as a page draws: the body of a frame.
+std::function<void()> in_window(std::function<void()> body);
 
 }  // namespace stickwise::test
