@@ -56,12 +56,16 @@ std::string song_name_from_ini(std::string_view text)
     return name;
 }
 
+Result<Chart> read_chart_bytes(std::string_view bytes, bool midi, Difficulty difficulty)
+{
+    return midi ? parse_midi_chart(bytes, difficulty) : parse_chart_text(utf8_lossy(bytes), difficulty);
+}
+
 Result<Chart> load_chart_file(const std::filesystem::path& path, Difficulty difficulty)
 {
     auto bytes = read_file_bytes(path);
     if (!bytes.ok()) return make_error(std::move(bytes).error());
-    auto chart = is_midi_chart_path(path) ? parse_midi_chart(bytes.value(), difficulty)
-                                          : parse_chart_text(utf8_lossy(bytes.value()), difficulty);
+    auto chart = read_chart_bytes(bytes.value(), is_midi_chart_path(path), difficulty);
     if (chart.ok() && chart.value().name.empty() && path.has_filename())
         chart.value().name = song_name_beside(path);
     return chart;
