@@ -1,8 +1,6 @@
 // A recording, a chart or a settings file larger than the memory left: an error to show (or, for
 // the settings, the defaults), never the end of the program and of an unsaved take.
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 
 #include <gtest/gtest.h>
 
@@ -10,28 +8,12 @@
 #include "base/file_io.h"
 #include "model/settings.h"
 #include "support/child_process.h"
+#include "support/malloc_new.h"
 #include "support/temp_dir.h"
 
-// Out of memory, the sanitizer's allocator returns null instead of ending the process...
+// Out of memory, the sanitizer's allocator returns null instead of ending the process, and the
+// operator new of malloc_new.h turns that null into the std::bad_alloc that the program catches.
 extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
-
-// ...and this operator new turns that null into the std::bad_alloc that the program catches.
-void* operator new(std::size_t size)
-{
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size == 0 ? 1 : size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size == 0 ? 1 : size); }
-// GCC cannot tell that these pair with the replaced operator new above.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace stickwise {
 namespace {
