@@ -15,10 +15,12 @@
 #include "app/pages.h"
 #include "app/results.h"
 #include "app/shell/panels.h"
+#include "app/shell/save_take_dialog.h"
 #include "app/smoke.h"
 #include "app/takes.h"
 #include "model/bindings.h"
-#include "platform/theme.h"
+#include "design/style.h"
+#include "platform/animation.h"
 
 namespace stickwise {
 
@@ -32,7 +34,7 @@ LoadedSettings start_settings(bool smoke_test, const std::filesystem::path& file
 
 void apply_appearance(const Settings& settings)
 {
-    platform::select_toolkit_theme(settings.dark_mode);
+    if (ImGuiContext* gui = ImGui::GetCurrentContext()) ui::apply_theme(*gui, settings.dark_mode, settings.reduce_motion);
 }
 
 struct Appearance {
@@ -133,6 +135,16 @@ void run_pending_action(AppState& state, PendingAction action, platform::Frame& 
     }
 }
 
+void decide_pending_action(AppState& state, const PageEnv& env, platform::Frame& frame)
+{
+    const SaveTakeChoice choice = show_save_take_dialog(state, env);
+    if (choice.proceed && state.pending_action) {
+        run_pending_action(state, *std::exchange(state.pending_action, std::nullopt), frame);
+    } else if (choice.cancel) {
+        state.pending_action.reset();
+    }
+}
+
 void carry_appearance(App& app)
 {
     AppState& cur = app.current_state();
@@ -167,6 +179,7 @@ void App::update(platform::Frame& frame)
     take_port_scan(main, frame);
 
     AppState& cur = current_state();
+    frame.animation_s = platform::animation_seconds(cur.settings.reduce_motion);
     if (!frame.dropped_paths.empty() && !cur.pending_action) {
         std::vector<std::filesystem::path> paths(frame.dropped_paths.begin(), frame.dropped_paths.end());
         request_open_files(cur, paths);
@@ -181,7 +194,9 @@ void App::update(platform::Frame& frame)
         frame.request_repaint();
     }
 
-    draw_panels(cur, page_env(*this, frame));
+    const PageEnv env = page_env(*this, frame);
+    draw_panels(cur, env);
+    decide_pending_action(cur, env, frame);
 
     if (smoke_test) {
         if (frame.number == kSmokeCheckFrame) {
@@ -209,6 +224,9 @@ void App::update(platform::Frame& frame)
         frame.request_repaint();
     }
     save_changed_settings(*this);
+    // A toast set after the page area was drawn shows, and starts its time, in the next frame.
+    const AppState& shown = current_state();
+    if (shown.toast && !shown.toast->since) frame.request_repaint();
 }
 
 }  // namespace stickwise

@@ -1,4 +1,5 @@
 // Loading chart files from disk: the extension decides the reader; song.ini or the folder names the song.
+#include "chart/chart_file.h"
 
 #include <new>
 
@@ -7,6 +8,8 @@
 #include "base/file_name.h"
 #include "base/utf8.h"
 #include "chart/chart.h"
+#include "chart/chart_text.h"
+#include "chart/midi_chart.h"
 #include "chart/text.h"
 
 namespace stickwise {

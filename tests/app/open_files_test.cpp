@@ -7,6 +7,7 @@
 
 #include "app/takes.h"
 #include "base/file_io.h"
+#include "chart/demo_chart.h"
 #include "model/settings.h"
 #include "model/settings_json.h"
 #include "model/recording_json.h"
