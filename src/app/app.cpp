@@ -14,6 +14,7 @@
 #include "app/pages.h"
 #include "app/results.h"
 #include "app/shell/panels.h"
+#include "app/shell/save_take_dialog.h"
 #include "app/smoke.h"
 #include "app/takes.h"
 #include "model/bindings.h"
@@ -120,6 +121,16 @@ void run_pending_action(AppState& state, PendingAction action, platform::Frame& 
     }
 }
 
+void decide_pending_action(AppState& state, const PageEnv& env, platform::Frame& frame)
+{
+    const SaveTakeChoice choice = show_save_take_dialog(state, env);
+    if (choice.proceed && state.pending_action) {
+        run_pending_action(state, *std::exchange(state.pending_action, std::nullopt), frame);
+    } else if (choice.cancel) {
+        state.pending_action.reset();
+    }
+}
+
 void carry_appearance(App& app)
 {
     AppState& cur = app.current_state();
@@ -167,7 +178,9 @@ void App::update(platform::Frame& frame)
         frame.request_repaint();
     }
 
-    draw_panels(cur, page_env(*this, frame));
+    const PageEnv env = page_env(*this, frame);
+    draw_panels(cur, env);
+    decide_pending_action(cur, env, frame);
 
     if (smoke_test) {
         if (frame.number == kSmokeCheckFrame) {
@@ -195,6 +208,9 @@ void App::update(platform::Frame& frame)
         frame.request_repaint();
     }
     save_changed_settings(*this);
+    // A toast set after the page area was drawn shows, and starts its time, in the next frame.
+    const AppState& shown = current_state();
+    if (shown.toast && !shown.toast->since) frame.request_repaint();
 }
 
 }  // namespace stickwise

@@ -51,6 +51,10 @@ void start_recording(AppState& state, MonoClock::time_point now);
 // Carries out an action that the "Save this recording?" decision let through.
 void run_pending_action(AppState& state, PendingAction action, platform::Frame& frame);
 
+// Shows "Save this recording?" while an action waits; runs the action once the take is saved or
+// discarded, drops it on "Cancel", Escape or a click outside.
+void decide_pending_action(AppState& state, const PageEnv& env, platform::Frame& frame);
+
 // Writes the main settings when they differ from the last written copy; a failed save
 // is told once and tried again at the next change.
 void save_changed_settings(App& app);
