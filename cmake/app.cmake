@@ -5,7 +5,7 @@ endif()
 
 # A real window under a virtual X server: it opens, draws, takes a screenshot and closes itself.
 add_executable(window_shell_check tests/platform/window_shell_check.cpp)
-target_link_libraries(window_shell_check PRIVATE stickwise_ui)
+target_link_libraries(window_shell_check PRIVATE stickwise_platform)
 stickwise_xvfb_test(NAME window_shell_real_window COMMAND $<TARGET_FILE:window_shell_check>)
 
 # Without a display the program says why on one line and exits with status 1.
