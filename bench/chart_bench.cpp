@@ -5,6 +5,8 @@
 #include <string>
 
 #include "chart/chart.h"
+#include "chart/chart_text.h"
+#include "chart/midi_chart.h"
 #include "support/smf_writer.h"
 
 namespace {

@@ -1,14 +1,51 @@
-// Cost of the MIDI input callback per message, with thru and recording on: median, p99 and worst.
+// Cost of the MIDI input callback per message, with thru and recording on: median, p99 and worst,
+// and how often it allocates.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <new>
 #include <thread>
 #include <vector>
 
 #include "midi_in/capture.h"
+
+namespace {
+
+// Allocations made on a thread while its flag is set: the callback's, not the drain thread's.
+thread_local bool t_counting = false;
+thread_local uint64_t t_allocations = 0;
+
+// Every plain form is replaced, so that each allocation and its release meet in malloc and free.
+void* counted_malloc(std::size_t size)
+{
+    if (t_counting) ++t_allocations;
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+void* counted_or_throw(std::size_t size)
+{
+    if (void* p = counted_malloc(size)) return p;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return counted_or_throw(size); }
+void* operator new[](std::size_t size) { return counted_or_throw(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return counted_malloc(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return counted_malloc(size); }
+// GCC cannot tell that these pair with the replaced operator new above.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace stickwise {
 namespace {
@@ -51,15 +88,38 @@ void run(benchmark::State& state, bool gui_drain)
     ns.reserve(static_cast<std::size_t>(state.max_iterations));
     uint64_t timestamp_us = 0;
     uint8_t note = 0;
-    for (auto _ : state) {
-        const std::array<uint8_t, 3> message = {0x99, static_cast<uint8_t>(36 + note % 24), 100};
+    const auto message_now = [&] {
         ++note;
         timestamp_us += 250;
+        return std::array<uint8_t, 3>{0x99, static_cast<uint8_t>(36 + note % 24), 100};
+    };
+
+    // A first take as long as the measured one: its log grows, chunk by chunk.
+    t_allocations = 0;
+    for (int64_t i = 0; i < state.max_iterations; ++i) {
+        const auto message = message_now();
+        t_counting = true;
+        midi_input_callback(timestamp_us, message, shared, Clock::now());
+        t_counting = false;
+    }
+    const uint64_t first_take_allocations = t_allocations;
+    benchmark::DoNotOptimize(take_captured_events(shared));
+    start_capture(shared, Clock::now());
+
+    // The second take, measured: it finds the first take's chunks.
+    t_allocations = 0;
+    for (auto _ : state) {
+        const auto message = message_now();
         const auto t0 = Clock::now();
+        t_counting = true;
         midi_input_callback(timestamp_us, message, shared, t0);
+        t_counting = false;
         const auto t1 = Clock::now();
         ns.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count());
     }
+    const double messages = double(state.iterations());
+    state.counters["first_take_allocs_per_msg"] = double(first_take_allocations) / messages;
+    state.counters["allocs_per_msg"] = double(t_allocations) / messages;
     stop.store(true);
     if (gui.joinable()) gui.join();
 
@@ -72,7 +132,7 @@ void run(benchmark::State& state, bool gui_drain)
     state.counters["take_events"] = double(take_captured_events(shared).size());
 }
 
-// Two million messages: hours of drumming, so the take grows through hundreds of chunks.
+// Two million messages: hours of drumming, so the first take grows through hundreds of chunks.
 BENCHMARK_CAPTURE(run, thru_and_recording, false)->Iterations(2'000'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(run, thru_recording_and_gui_drain, true)->Iterations(2'000'000)->Unit(benchmark::kMicrosecond);
 

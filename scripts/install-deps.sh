@@ -8,7 +8,7 @@ packages=(
   build-essential cmake pkg-config clang-14 libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libfmt-dev rapidjson-dev
-  libimgui-dev libstb-dev libglfw3-dev libgl-dev libgl1-mesa-dri libfreetype-dev fonts-dejavu-core
+  libimgui-dev libstb-dev libglfw3-dev libgl-dev libgl1-mesa-dri libfreetype-dev fonts-dejavu-core fonts-open-sans
   librtmidi-dev libjack-jackd2-dev jackd2
   xvfb xauth
   g++-mingw-w64-x86-64-posix dpkg-dev wine wine64

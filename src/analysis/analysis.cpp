@@ -45,8 +45,6 @@ size_t pad_slot(uint8_t note)
     return key.pad < kTablePads ? key.pad : kTablePads + key.note;
 }
 
-uint8_t bit(FlagKind kind) { return static_cast<uint8_t>(1u << static_cast<unsigned>(kind)); }
-constexpr uint8_t kPairFlagBits = 0b111;
 
 // The hits of each pad, and where each hit sits in its pad's list.
 struct PadLists {
@@ -98,13 +96,13 @@ public:
 
     bool clean(size_t i) const { return (found_[i] & kPairFlagBits) == 0; }
     // A hit carries at most one flag of each kind.
-    bool has(size_t i, FlagKind kind) const { return (found_[i] & bit(kind)) != 0; }
+    bool has(size_t i, FlagKind kind) const { return (found_[i] & flag_bit(kind)) != 0; }
     const PadLists& pads() const { return pads_; }
 
 private:
     void add(size_t i, Flag flag)
     {
-        found_[i] = static_cast<uint8_t>(found_[i] | bit(flag.kind));
+        found_[i] = static_cast<uint8_t>(found_[i] | flag_bit(flag.kind));
         flags_[i].push_back(flag);
     }
 

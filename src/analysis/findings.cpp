@@ -113,8 +113,9 @@ void info_findings(const Context& c, std::vector<Finding>& out)
 
 std::string_view severity_word(Severity severity)
 {
-    static constexpr std::array<std::string_view, kSeverityCount> kWords = {
-        "LIKELY CAUSE", "PROBLEM", "MINOR", "INFO", "OK"};
+    static constexpr auto kWords = std::to_array<std::string_view>({
+        "LIKELY CAUSE", "PROBLEM", "MINOR", "INFO", "OK"});
+    static_assert(kWords.size() == kSeverityCount);
     return kWords.at(static_cast<size_t>(severity));
 }
 

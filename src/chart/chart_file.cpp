@@ -1,10 +1,13 @@
 // Loading chart files from disk: the extension decides the reader; song.ini or the folder names the song.
+#include "chart/chart_file.h"
 
 #include "base/ascii.h"
 #include "base/file_io.h"
 #include "base/file_name.h"
 #include "base/utf8.h"
 #include "chart/chart.h"
+#include "chart/chart_text.h"
+#include "chart/midi_chart.h"
 #include "chart/text.h"
 
 namespace stickwise {

@@ -1,4 +1,6 @@
 // Reader of the .chart text format: [Song], [SyncTrack] and one difficulty's drum section.
+#include "chart/chart_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -9,6 +11,7 @@
 
 #include "chart/chart.h"
 #include "chart/tempo_cursor.h"
+#include "chart/tempo_map.h"
 #include "chart/text.h"
 
 namespace stickwise {

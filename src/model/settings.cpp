@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "base/environment.h"
+#include "base/field_count.h"
 #include "base/file_io.h"
 #include "base/file_name.h"
 #include "model/config_folder.h"
@@ -13,6 +14,8 @@ namespace stickwise {
 
 bool settings_equal(const Settings& a, const Settings& b)
 {
+    static_assert(field_count<Settings>() == 18 && field_count<NoteSetup>() == 3 && field_count<HitWindow>() == 2,
+                  "compare every field");
     auto windows_equal = [](const std::map<Game, HitWindow>& x, const std::map<Game, HitWindow>& y) {
         if (x.size() != y.size()) return false;
         for (auto i = x.begin(), j = y.begin(); i != x.end(); ++i, ++j)

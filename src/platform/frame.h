@@ -21,6 +21,13 @@ using ScreenshotHandler = std::function<void(const Screenshot&)>;
 
 class Animations;
 
+// An interactive widget as drawn, for tests that find and click it by its label.
+struct RecordedItem {
+    std::string label;  // as given to the widget, with any "##" suffix
+    float min_x = 0, min_y = 0, max_x = 0, max_y = 0;
+    bool enabled = true;
+};
+
 struct Frame {
     // Given by the shell.
     uint64_t number = 0;                     // 0 for the first frame
@@ -28,6 +35,10 @@ struct Frame {
     bool close_requested = false;            // the user asked to close the window
     std::vector<std::string> dropped_paths;  // UTF-8, dropped on the window since the last frame
     Animations* animations = nullptr;        // kept by the shell from frame to frame
+
+    // Given by the application for the widgets drawn in the frame.
+    double animation_s = 0.14;                 // the style's animation time; 0 with reduced motion
+    std::vector<RecordedItem>* recorded_items = nullptr;  // where widgets report themselves; tests only
 
     // Asked of the shell; each frame's requests replace the last one's.
     std::optional<double> repaint_after_ms;  // the earliest request; 0 means at once

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/live/live_feed.h"
 #include "app/open_files.h"
 #include "app/takes.h"
+#include "support/fake_connection.h"
 #include "support/ui/imgui_harness.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -244,10 +246,7 @@ TEST_F(AppTest, DroppedFilesGoToTheCurrentStateUnlessAnActionWaits)
     EXPECT_EQ(app.main.pending_action->kind, PendingAction::Kind::Record);
 }
 
-MidiConnection fake_connection()
-{
-    return MidiConnection{"TD-17", nullptr, std::make_shared<CaptureShared>()};
-}
+using test::fake_connection;
 
 void queue(MidiConnection& c, MonoClock::time_point arrival, MidiKind kind, uint8_t note)
 {
@@ -268,25 +267,61 @@ TEST_F(AppTest, LiveInputBindsNewNotesAndCountsHitsOfTheTake)
     queue(*state.midi, start + std::chrono::milliseconds(9), MidiKind::PolyAt, 49);
     queue(*state.midi, start + std::chrono::milliseconds(10), MidiKind::NoteOn, 38);
 
-    platform::Frame f;
-    take_live_input(state, f);
+    EXPECT_EQ(feed_live(state, start), 16.0);
     EXPECT_EQ(state.hits_while_recording, 2u);
     EXPECT_TRUE(state.settings.notes.contains(23));
     EXPECT_TRUE(state.settings.notes.contains(38));
     EXPECT_FALSE(state.settings.notes.contains(49));
     EXPECT_FALSE(state.settings.bindings_confirmed);
-    EXPECT_EQ(f.repaint_after_ms, 16.0);
     EXPECT_EQ(state.midi->shared->live_queue.value.size(), 0u);
 
     state.page = kResultsPage;
-    platform::Frame g;
-    take_live_input(state, g);
-    EXPECT_EQ(g.repaint_after_ms, 50.0);
+    EXPECT_EQ(feed_live(state, start), 50.0);
 
     AppState offline(Settings{});
-    platform::Frame h;
-    take_live_input(offline, h);
-    EXPECT_FALSE(h.repaint_after_ms.has_value());
+    EXPECT_FALSE(feed_live(offline, start).has_value());
+}
+
+TEST_F(AppTest, LostConnectionEndsTheTakeAndIsDropped)
+{
+    const std::string lost = "Lost the MIDI connection to TD-17.";
+    const struct { bool recording; bool hit; bool has_take; std::string toast; uint8_t page; } cases[] = {
+        {false, false, false, lost, kLiveMonitorPage},
+        {true, true, true, lost, kResultsPage},  // the take so far is kept, unsaved
+        {true, false, false, lost + "\n" + std::string(kNoHitsMessage), kLiveMonitorPage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.recording << c.hit);
+        AppState state(Settings{});
+        state.midi = fake_connection();
+        if (c.recording) start_recording(state, MonoClock::now());
+        const uint8_t note_on[] = {0x99, 38, 100};
+        if (c.hit) midi_input_callback(1000, note_on, *state.midi->shared, MonoClock::now());
+
+        drop_lost_midi(state);
+        EXPECT_TRUE(state.midi.has_value());  // not lost yet: nothing happens
+        EXPECT_EQ(state.is_recording(), c.recording);
+
+        state.midi->shared->lost.store(true);
+        drop_lost_midi(state);
+        EXPECT_FALSE(state.midi.has_value());
+        EXPECT_FALSE(state.is_recording());
+        EXPECT_EQ(state.recording.has_value(), c.has_take);
+        EXPECT_EQ(state.unsaved_take, c.has_take);
+        EXPECT_EQ(state.page, c.page);
+        ASSERT_TRUE(state.toast.has_value());
+        EXPECT_EQ(state.toast->text, c.toast);
+        EXPECT_EQ(state.toast->kind, ToastKind::Error);
+    }
+
+    // Each frame looks at the main connection, also while the demo is on screen.
+    App app = make_app({"stickwise", "--demo"});
+    app.main.midi = fake_connection();
+    app.main.midi->shared->lost.store(true);
+    run_frame(app, 1);
+    EXPECT_FALSE(app.main.midi.has_value());
+    ASSERT_TRUE(app.main.toast.has_value());
+    EXPECT_EQ(app.main.toast->text, lost);
 }
 
 TEST_F(AppTest, StartingATakeNeedsAConnection)

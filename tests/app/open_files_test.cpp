@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/takes.h"
+#include "chart/demo_chart.h"
 #include "model/recording_json.h"
 #include "support/temp_dir.h"
 

@@ -43,7 +43,7 @@ TEST_F(CreateApp, AFailedFontThreadLeavesTheProgramRunningWithFontsLoadedHere)
     auto app = create_app(gui_.context(), std::move(fonts).value(), std::nullopt, args_);
     ASSERT_TRUE(app.ok()) << app.error();
     ASSERT_NE(ImGui::GetIO().FontDefault, nullptr);
-    EXPECT_NE(std::string(ImGui::GetIO().FontDefault->GetDebugName()).find("DejaVuSans.ttf"), std::string::npos);
+    EXPECT_NE(std::string(ImGui::GetIO().FontDefault->GetDebugName()).find("OpenSans-Regular.ttf"), std::string::npos);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "chart/chart.h"
+#include "chart/chart_text.h"
 
 namespace stickwise {
 namespace {

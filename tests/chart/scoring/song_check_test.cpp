@@ -134,6 +134,30 @@ TEST(EffectiveWindow, GameBaseEntriesAndClamps)
     }
 }
 
+TEST(TakeLength, LatestOfElapsedLastEventAndLastHit)
+{
+    auto ev = [](double t, MidiKind kind) { return MidiEv{t, kind, 9, 38, 90}; };
+    const struct {
+        double elapsed_ms;
+        std::vector<MidiEv> events;
+        double length;
+    } cases[] = {
+        {0, {}, 0},
+        {5000, {ev(100, MidiKind::NoteOn)}, 5000},
+        {0, {ev(100, MidiKind::NoteOn), ev(900, MidiKind::Cc)}, 900},
+        // Files need not be in time order: a late hit before an early last event still counts.
+        {0, {ev(2500, MidiKind::NoteOn), ev(300, MidiKind::NoteOff)}, 2500},
+        {0, {ev(700, MidiKind::NoteOn), ev(kNan, MidiKind::NoteOn)}, 700},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        Recording take;
+        take.elapsed_ms = c.elapsed_ms;
+        take.events = c.events;
+        EXPECT_DOUBLE_EQ(take_length_ms(take, hits_of_recording(take)), c.length);
+    }
+}
+
 TEST(SongCheck, SpeedScalesTheChart)
 {
     const Chart song = groove(12);
@@ -231,7 +255,7 @@ TEST(SongCheck, TwoHitsInOneWindow)
     EXPECT_DOUBLE_EQ(r.analysis.hits[r.extras[1].hit].t_ms, 3540.0);
     EXPECT_EQ(r.extras[1].cause, ExtraCause::ExtraStroke);
     ASSERT_EQ(r.mistakes.size(), 1u);
-    EXPECT_EQ(r.mistakes[0], (PossibleMistake{r.extras[1].hit, MistakeKind::Extra, Lane::Kick, 40.0}));
+    EXPECT_EQ(r.mistakes[0], (PossibleMistake{r.extras[1].hit, MistakeKind::Extra, std::nullopt, 40.0}));
     EXPECT_EQ(mistake_text(r.mistakes[0], 70, 70), "extra stroke near a chart note");
     EXPECT_FALSE(r.hit_links[r.extras[0].hit].linked);
 }
@@ -294,7 +318,7 @@ TEST(SongCheck, LateStrokeOutsideTheWindow)
         EXPECT_DOUBLE_EQ(r.misses[0].delta_ms, *c.delta);
         EXPECT_TRUE(r.extras.empty());
         ASSERT_EQ(r.mistakes.size(), 1u);
-        EXPECT_EQ(r.mistakes[0], (PossibleMistake{hit, MistakeKind::Timing, Lane::Kick, *c.delta}));
+        EXPECT_EQ(r.mistakes[0], (PossibleMistake{hit, MistakeKind::Timing, std::nullopt, *c.delta}));
         EXPECT_EQ(r.hit_links[hit], (HitLink{true, *c.delta}));
     }
     const Recording take = played(song, 0, {kick}).hit(2090, 36).build();

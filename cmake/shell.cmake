@@ -1,0 +1,11 @@
+# The page shots: the real App in a real window under Xvfb, one picture per row of its table.
+if(NOT STICKWISE_TESTS)
+  return()
+endif()
+
+add_executable(page_shots tests/app/page_shots.cpp ${STICKWISE_TEST_HELPERS})
+target_include_directories(page_shots PRIVATE tests)
+target_link_libraries(page_shots PRIVATE stickwise_app GTest::gtest GTest::gtest_main)
+target_compile_definitions(page_shots PRIVATE STICKWISE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+add_test(NAME page_shots COMMAND xvfb-run -a -s "-screen 0 1600x1200x24" $<TARGET_FILE:page_shots>)
+set_tests_properties(page_shots PROPERTIES TIMEOUT 600 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
