@@ -19,6 +19,7 @@
 #include "app/shell/menus.h"
 #include "design/widgets.h"
 #include "design/palette.h"
+#include "model/bindings.h"
 #include "platform/fonts.h"
 #include "platform/window_shell.h"
 #include "support/fake_connection.h"
@@ -58,11 +59,15 @@ struct Shot {
     std::function<std::vector<Probe>(const ShotView&)> probes;
     std::vector<ShotSize> sizes = {kFull, kCompact};
     std::vector<bool> themes = {false, true};  // dark?
+    // Checks of the whole picture: an empty text when it passes, else what is wrong.
+    std::function<std::string(const platform::Screenshot&, const ShotView&)> check;
     // Drawn after the App's update in every frame: a menu opened over the page, and the like.
     std::function<void(App&, const platform::Frame&)> after_update;
 };
 
 // ---- Set-ups --------------------------------------------------------------------------------------
+
+uint32_t rgb_of(ui::Color c) { return uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b; }
 
 void on_page(App& app, uint8_t page)
 {
@@ -160,6 +165,30 @@ std::vector<Probe> main_state_probes(const ShotView& v)
     };
 }
 
+// The demo on a page, its results computed on the first frame.
+void demo_on_page(App& app, uint8_t page)
+{
+    app.demo = start_demo(app.main.settings.dark_mode, app.main.settings.reduce_motion);
+    app.demo->page = page;
+}
+
+size_t pixels_of(const platform::Screenshot& shot, uint32_t rgb);
+
+// At least `share` of the picture is exactly the page background, and at least `count` pixels are
+// exactly `rgb` (when given).
+std::function<std::string(const platform::Screenshot&, const ShotView&)> review_check(
+    std::function<uint32_t(bool dark)> rgb = nullptr, size_t count = 0)
+{
+    return [rgb, count](const platform::Screenshot& shot, const ShotView& view) -> std::string {
+        const size_t background = pixels_of(shot, rgb_of(ui::apply_palette(view.dark).background));
+        const size_t total = static_cast<size_t>(shot.width) * static_cast<size_t>(shot.height);
+        if (background * 20 <= total) return fmt::format("only {} of {} pixels are the background", background, total);
+        if (rgb && pixels_of(shot, rgb(view.dark)) < count)
+            return fmt::format("fewer than {} pixels of #{:06X}", count, rgb(view.dark));
+        return {};
+    };
+}
+
 // ---- The table ------------------------------------------------------------------------------------
 
 std::vector<Shot> shots()
@@ -175,8 +204,25 @@ std::vector<Shot> shots()
         {"shell-success-toast", success_toast},
         {"shell-two-line-toast", two_line_toast},
         {"shell-demo", demo},
-        {"shell-thru-menu", nullptr, 4, nullptr, {kFull, kCompact}, {false, true}, thru_menu_open},
-        {"shell-export-menu", nullptr, 4, nullptr, {kFull, kCompact}, {false, true}, export_menu_open},
+        {"shell-thru-menu", nullptr, 4, nullptr, {kFull, kCompact}, {false, true}, nullptr, thru_menu_open},
+        {"shell-export-menu", nullptr, 4, nullptr, {kFull, kCompact}, {false, true}, nullptr, export_menu_open},
+        {"results-findings", [](App& app) { demo_on_page(app, kResultsPage); }, 4, nullptr, {kFull, kCompact},
+         {false, true}, review_check()},
+        {"results-timeline",
+         [](App& app) {
+             demo_on_page(app, kResultsPage);
+             app.demo->timeline.results_view = ResultsView::Timeline;
+         },
+         4, nullptr, {kFull, kCompact}, {false, true}, review_check([](bool) { return 0x5AC86Eu; }, 50)},
+        {"song-check", [](App& app) { demo_on_page(app, kSongCheckPage); }, 4, nullptr, {kFull, kCompact},
+         {false, true}, review_check([](bool dark) { return rgb_of(ui::apply_palette(dark).bad); }, 20)},
+        {"song-check-editing",
+         [](App& app) {
+             demo_on_page(app, kSongCheckPage);
+             const Recording& take = *app.demo->recording;
+             app.demo->pending_range = SongRange{2000.0, take_length_ms(take, hits_of_recording(take)) - 3000.0};
+         },
+         4, nullptr, {kFull, kCompact}, {false, true}, review_check()},
     };
 }
 
@@ -242,6 +288,20 @@ std::optional<platform::Screenshot> take_shot(const Shot& row, ShotSize size, bo
     return shot;
 }
 
+size_t pixels_of(const platform::Screenshot& shot, uint32_t rgb)
+{
+    size_t n = 0;
+    for (size_t i = 0; i + 3 < shot.rgba.size(); i += 4)
+        n += (uint32_t{shot.rgba[i]} << 16 | uint32_t{shot.rgba[i + 1]} << 8 | shot.rgba[i + 2]) == rgb ? 1 : 0;
+    return n;
+}
+
+uint32_t pixel_at(const platform::Screenshot& shot, int x, int y)
+{
+    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(shot.width) + static_cast<size_t>(x)) * 4;
+    return static_cast<uint32_t>(shot.rgba[i]) << 16 | static_cast<uint32_t>(shot.rgba[i + 1]) << 8 | shot.rgba[i + 2];
+}
+
 std::filesystem::path shot_path(const Shot& row, ShotSize size, bool dark)
 {
     return std::filesystem::path(STICKWISE_SOURCE_DIR) / "build" / "screenshots" /
@@ -264,6 +324,10 @@ TEST(PageShots, EveryRow)
                 const auto path = shot_path(row, size, dark);
                 EXPECT_TRUE(test::write_png(path, *shot)) << path;
 
+                if (row.check) {
+                    const std::string wrong = row.check(*shot, {size.width, size.height, dark});
+                    EXPECT_TRUE(wrong.empty()) << wrong;
+                }
                 if (!row.probes) continue;
                 for (const Probe& p : row.probes({size.width, size.height, dark})) {
                     EXPECT_EQ(test::probe(*shot, p.what, p.x, p.y, p.color), "");
