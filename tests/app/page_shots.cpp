@@ -304,8 +304,8 @@ uint32_t pixel_at(const platform::Screenshot& shot, int x, int y)
 
 std::filesystem::path shot_path(const Shot& row, ShotSize size, bool dark)
 {
-    return std::filesystem::path(STICKWISE_SOURCE_DIR) / "build" / "screenshots" /
-           fmt::format("{}x{}", size.width, size.height) / (dark ? "dark" : "light") / (row.name + ".png");
+    return test::screenshot_dir() / fmt::format("{}x{}", size.width, size.height) / (dark ? "dark" : "light") /
+           (row.name + ".png");
 }
 
 TEST(PageShots, EveryRow)
