@@ -10,6 +10,8 @@
 
 #include <imgui.h>
 
+#include "base/environment.h"
+#include "base/utf8_path.h"
 #include "platform/paths.h"
 
 namespace stickwise::platform {
@@ -119,7 +121,7 @@ FontDefinitions load_system_fonts_from(const FontSources& sources)
 FontDefinitions load_system_fonts()
 {
     FontSources sources;
-    if (const char* windir = std::getenv("WINDIR")) sources.windir = windir;
+    if (auto windir = env_var("WINDIR")) sources.windir = utf8_path(*windir);
     sources.font_dirs = font_dirs(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), std::getenv("XDG_DATA_DIRS"));
     return load_system_fonts_from(sources);
 }
