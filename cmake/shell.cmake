@@ -5,6 +5,6 @@ endif()
 
 add_executable(page_shots tests/app/page_shots.cpp ${STICKWISE_TEST_HELPERS})
 target_include_directories(page_shots PRIVATE tests)
-target_link_libraries(page_shots PRIVATE stickwise_ui GTest::gtest GTest::gtest_main)
+target_link_libraries(page_shots PRIVATE stickwise_app GTest::gtest GTest::gtest_main)
 target_compile_definitions(page_shots PRIVATE STICKWISE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 stickwise_xvfb_test(NAME page_shots COMMAND $<TARGET_FILE:page_shots> TIMEOUT 600)

@@ -9,11 +9,13 @@
 
 #include "app/app_args.h"
 #include "app/demo.h"
+#include "app/live/live_actions.h"
 #include "app/live/live_feed.h"
 #include "app/open_files.h"
 #include "app/pages.h"
 #include "app/results.h"
 #include "app/shell/panels.h"
+#include "app/shell/save_take_dialog.h"
 #include "app/smoke.h"
 #include "app/takes.h"
 #include "model/bindings.h"
@@ -94,6 +96,19 @@ void take_port_scan(AppState& main, platform::Frame& frame)
     apply_port_lists(std::move(*joined.value()), main.input_ports, main.output_ports, main.settings);
 }
 
+void drop_lost_midi(AppState& state)
+{
+    if (!state.midi || !midi_connection_lost(*state.midi)) return;
+    std::string text = fmt::format("Lost the MIDI connection to {}.", state.midi->port_name);
+    // The take so far is kept, unsaved, as Stop keeps it.
+    if (state.is_recording()) {
+        stop_recording(state);
+        if (state.toast && state.toast->kind == ToastKind::Error) text += "\n" + state.toast->text;
+    }
+    disconnect_input(state);
+    set_toast(state, std::move(text), ToastKind::Error);
+}
+
 void start_recording(AppState& state, MonoClock::time_point now)
 {
     if (!state.midi) return;
@@ -117,6 +132,16 @@ void run_pending_action(AppState& state, PendingAction action, platform::Frame& 
         state.unsaved_take = false;
         frame.close_command = true;
         break;
+    }
+}
+
+void decide_pending_action(AppState& state, const PageEnv& env, platform::Frame& frame)
+{
+    const SaveTakeChoice choice = show_save_take_dialog(state, env);
+    if (choice.proceed && state.pending_action) {
+        run_pending_action(state, *std::exchange(state.pending_action, std::nullopt), frame);
+    } else if (choice.cancel) {
+        state.pending_action.reset();
     }
 }
 
@@ -160,6 +185,8 @@ void App::update(platform::Frame& frame)
         request_open_files(cur, paths);
     }
     const Appearance before = appearance_of(cur.settings);
+    drop_lost_midi(main);
+    if (demo) drop_lost_midi(*demo);
     if (const auto repaint_ms = feed_live(cur, frame.now)) frame.request_repaint_after(*repaint_ms);
 
     if (smoke_test) {
@@ -167,7 +194,9 @@ void App::update(platform::Frame& frame)
         frame.request_repaint();
     }
 
-    draw_panels(cur, page_env(*this, frame));
+    const PageEnv env = page_env(*this, frame);
+    draw_panels(cur, env);
+    decide_pending_action(cur, env, frame);
 
     if (smoke_test) {
         if (frame.number == kSmokeCheckFrame) {
@@ -195,6 +224,9 @@ void App::update(platform::Frame& frame)
         frame.request_repaint();
     }
     save_changed_settings(*this);
+    // A toast set after the page area was drawn shows, and starts its time, in the next frame.
+    const AppState& shown = current_state();
+    if (shown.toast && !shown.toast->since) frame.request_repaint();
 }
 
 }  // namespace stickwise
