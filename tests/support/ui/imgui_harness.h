@@ -51,7 +51,8 @@ public:
     void key_down(ImGuiKey key);
     void key_up(ImGuiKey key);
     void type_text(const char* utf8);
-    void set_delta_time(float seconds) { delta_time_ = seconds; }
+    // The time from the last frame to the next, for the toolkit and for `now()`.
+    void set_delta_time(float seconds);
 
     // The instant given to the next frame as `Frame::now`; each frame steps it by the delta time.
     std::chrono::steady_clock::time_point now() const { return now_; }
@@ -81,6 +82,7 @@ private:
     uint64_t frame_count_ = 0;
     // Far from the clock's epoch, so that instants a few minutes before it stay valid.
     std::chrono::steady_clock::time_point now_ = std::chrono::steady_clock::time_point{} + std::chrono::hours(1000);
+    std::optional<std::chrono::steady_clock::time_point> last_now_;  // of the last frame drawn
     platform::Frame last_frame_;
     platform::Animations animations_;
     std::vector<platform::RecordedItem> items_;
