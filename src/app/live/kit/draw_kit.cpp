@@ -205,7 +205,7 @@ void draw_kit(AppState& state, const PageEnv& env)
     dot_grid(dl, p, area);
     stands(dl, p, area);
 
-    const bool pointer_here = ImGui::IsWindowHovered() && ImGui::IsMouseHoveringRect(cards.kit.Min, cards.kit.Max);
+    const bool pointer_here = ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) && ImGui::IsMouseHoveringRect(cards.kit.Min, cards.kit.Max);
     const std::optional<std::size_t> picked =
         pointer_here ? pick_pad(area, ImGui::GetIO().MousePos) : std::nullopt;
 
