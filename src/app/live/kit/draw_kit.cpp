@@ -206,8 +206,9 @@ void draw_kit(AppState& state, const PageEnv& env)
     stands(dl, p, area);
 
     const bool pointer_here = ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) && ImGui::IsMouseHoveringRect(cards.kit.Min, cards.kit.Max);
-    const std::optional<std::size_t> picked =
-        pointer_here ? pick_pad(area, ImGui::GetIO().MousePos) : std::nullopt;
+    // kDrawnPadCount when no pad is under the pointer.
+    const std::size_t picked =
+        pointer_here ? pick_pad(area, ImGui::GetIO().MousePos).value_or(kDrawnPadCount) : kDrawnPadCount;
 
     std::array<PadFrame, kDrawnPadCount> frames{};
     bool fading = false;
