@@ -138,19 +138,13 @@ private:
     std::unique_ptr<App> app_;
 };
 
-void BM_LiveMonitorNotes(benchmark::State& st)
+// Notes (0) or Messages (1).
+void BM_LiveMonitorPage(benchmark::State& st)
 {
-    LiveBench bench(false);
+    LiveBench bench(st.range(0) == 1);
     for (auto _ : st) bench.frame();
 }
-BENCHMARK(BM_LiveMonitorNotes)->Unit(benchmark::kMillisecond);
-
-void BM_LiveMonitorMessages(benchmark::State& st)
-{
-    LiveBench bench(true);
-    for (auto _ : st) bench.frame();
-}
-BENCHMARK(BM_LiveMonitorMessages)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiveMonitorPage)->ArgName("messages")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_BindingsPage(benchmark::State& st)
 {

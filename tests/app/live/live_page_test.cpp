@@ -83,6 +83,16 @@ TEST(LivePage, ConnectAndDisconnectGoThroughTheServices)
     EXPECT_TRUE(page.state.live.notes.empty());
 }
 
+// A pad lit just now asks for a frame every 16 ms, and none once its 0.4 s have passed.
+void expect_fade_then_idle(LivePageFixture& page)
+{
+    page.run();
+    EXPECT_EQ(page.gui.last_frame().repaint_after_ms, 16.0);
+    page.gui.advance(milliseconds(400));
+    page.run();
+    EXPECT_FALSE(page.gui.last_frame().repaint_after_ms.has_value());
+}
+
 class DemoPage : public testing::Test {
 protected:
     DemoPage()
@@ -132,11 +142,7 @@ TEST_F(DemoPage, NoRepaintOnceTheFadesEndWithTheReplayPaused)
     page_.gui.advance(milliseconds(130));
     page_.run();  // both snare hits handed out
     ASSERT_TRUE(page_.click("Pause"));
-    page_.run();
-    EXPECT_EQ(page_.gui.last_frame().repaint_after_ms, 16.0);  // the snare still fades
-    page_.gui.advance(milliseconds(400));
-    page_.run();
-    EXPECT_FALSE(page_.gui.last_frame().repaint_after_ms.has_value());
+    expect_fade_then_idle(page_);  // the snare still fades, then nothing
 }
 
 TEST(LivePage, AnIdleDisconnectedPageAsksForNoFrames)
@@ -148,11 +154,7 @@ TEST(LivePage, AnIdleDisconnectedPageAsksForNoFrames)
 
     page.click_at(page.item("Kick##pad")->center());  // a preview fades like a hit
     EXPECT_EQ(page.gui.last_frame().repaint_after_ms, 0.0);  // asked at once by the click
-    page.run();
-    EXPECT_EQ(page.gui.last_frame().repaint_after_ms, 16.0);
-    page.gui.advance(milliseconds(400));
-    page.run();
-    EXPECT_FALSE(page.gui.last_frame().repaint_after_ms.has_value());
+    expect_fade_then_idle(page);
 }
 
 TEST(LivePage, APreviewClickIsStrongerNearerThePadCentre)
