@@ -1,12 +1,13 @@
 // Equality, the file path, and loading and saving the settings file.
 #include "model/settings.h"
 
+#include <new>
 #include <system_error>
 
 #include "base/environment.h"
 #include "base/field_count.h"
 #include "base/file_io.h"
-#include "base/utf8_path.h"
+#include "base/file_name.h"
 #include "model/config_folder.h"
 #include "model/settings_json.h"
 
@@ -50,7 +51,7 @@ std::filesystem::path settings_path(const EnvLookup& env)
     };
     std::filesystem::path folder;
     if (auto appdata = lookup("APPDATA")) {
-        folder = utf8_path(*appdata);
+        folder = text_path(*appdata);
     } else if (auto home = config_home(lookup)) {
         folder = *home;
     } else {
@@ -69,10 +70,14 @@ LoadedSettings load_settings_file(const std::filesystem::path& path)
     LoadedSettings loaded;
     auto bytes = read_file_bytes(path);
     if (bytes.ok()) {
-        auto parsed = read_settings_json(bytes.value());
-        if (parsed.ok()) {
-            loaded.settings = std::move(parsed).value();
-            return loaded;
+        try {
+            auto parsed = read_settings_json(bytes.value());
+            if (parsed.ok()) {
+                loaded.settings = std::move(parsed).value();
+                return loaded;
+            }
+        } catch (const std::bad_alloc&) {
+            // Too large to read: unreadable, as a broken file is.
         }
     }
     std::error_code ec;

@@ -25,6 +25,7 @@
 #include "model/bindings.h"
 #include "platform/fonts.h"
 #include "platform/window_shell.h"
+#include "support/fake_connection.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
@@ -45,7 +46,7 @@ struct ShotView {
     bool dark = false;
     std::vector<platform::RecordedItem> items;
 
-    // The widget of that label (or of that label before its "##"); a test failure without one.
+    // The widget of that label; a test failure without one.
     std::optional<platform::RecordedItem> item(std::string_view label) const
     {
         for (const platform::RecordedItem& i : items) {
@@ -69,18 +70,96 @@ struct Shot {
     std::string name;
     std::function<void(App&)> setup;  // the App's state before the first frame
     int settle_frames = 4;            // frames drawn before the one that is shot
-    // Run before each frame's update, to hold a state that depends on the frame's instant.
-    std::function<void(App&, const platform::Frame&)> each_frame;
     std::function<std::vector<Probe>(const ShotView&)> probes;
     std::vector<ShotSize> sizes = {kFull, kCompact};
     std::vector<bool> themes = {false, true};  // dark?
+    // Checks of the whole picture: an empty text when it passes, else what is wrong.
+    std::function<std::string(const platform::Screenshot&, const ShotView&)> check;
+    // Run before each frame's update, to hold a state that depends on the frame's instant.
+    std::function<void(App&, const platform::Frame&)> each_frame;
 };
 
 // ---- Set-ups --------------------------------------------------------------------------------------
 
+uint32_t rgb_of(ui::Color c) { return uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b; }
+
 void on_page(App& app, uint8_t page)
 {
     app.main.page = page;
+}
+
+Recording short_take()
+{
+    Recording take;
+    take.device = "TD-17";
+    for (int i = 0; i < 16; ++i) take.events.push_back(MidiEv{i * 250.0, MidiKind::NoteOn, 9, 38, 90});
+    take.elapsed_ms = 4000.0;
+    return take;
+}
+
+void connected_recording(App& app)
+{
+    app.main.midi = test::fake_connection();
+    app.main.recording_start = MonoClock::now() - std::chrono::seconds(67);
+    app.main.hits_while_recording = 42;
+}
+
+void unsaved_take(App& app)
+{
+    app.main.midi = test::fake_connection();
+    app.main.recording = short_take();
+    app.main.unsaved_take = true;
+    app.main.page = kSettingsPage;
+}
+
+void save_dialog(App& app)
+{
+    unsaved_take(app);
+    app.main.pending_action = PendingAction::record();
+    set_toast(app.main, "Couldn't save the recording. The disk is full.", ToastKind::Error);
+}
+
+void success_toast(App& app)
+{
+    app.main.page = kHelpPage;
+    set_toast(app.main, "Saved /home/drummer/kit-recording.json", ToastKind::Success);
+}
+
+void demo(App& app)
+{
+    app.demo = start_demo(app.main.settings.dark_mode, app.main.settings.reduce_motion);
+    app.demo->page = kSettingsPage;
+}
+
+// ---- Probes ---------------------------------------------------------------------------------------
+
+uint32_t hex(ui::Color c)
+{
+    return static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b;
+}
+
+// The panels' fills, the sidebar's border and the demo card anchored to the bottom.
+std::vector<Probe> main_state_probes(const ShotView& v)
+{
+    const ui::Palette& p = ui::apply_palette(v.dark);
+    const bool narrow = v.width < 1050;
+    const int border_x = narrow ? 183 : 215;
+    const int card_top = v.height - (narrow ? 262 : 275);
+    return {
+        {"sidebar surface", 5, v.height / 2, hex(p.surface)},
+        {"sidebar border", border_x, v.height / 2, hex(p.border)},
+        {"left of the border", border_x - 1, v.height / 2, hex(p.surface)},
+        {"page background", v.width - 8, v.height - 8, hex(p.background)},
+        {"demo card", 110, card_top + 5, hex(ui::tint(p, p.accent))},
+        {"above the demo card", 110, card_top - 3, hex(p.surface)},
+    };
+}
+
+// The demo on a page, its results computed on the first frame.
+void demo_on_page(App& app, uint8_t page)
+{
+    app.demo = start_demo(app.main.settings.dark_mode, app.main.settings.reduce_motion);
+    app.demo->page = page;
 }
 
 // The demo on the Live monitor, paused 30 ms after the first hi-hat hit past 10 s: every frame hands
@@ -88,20 +167,15 @@ void on_page(App& app, uint8_t page)
 struct PausedDemo {
     double hit_ms = 0.0;
     uint8_t note = 0;
+    Settings settings;  // the demo's, for the lane the hi-hat is lit in
 };
-
-std::shared_ptr<PausedDemo> paused_demo()
-{
-    return std::make_shared<PausedDemo>();
-}
 
 void demo_at_hi_hat(App& app, PausedDemo& paused)
 {
-    app.demo = start_demo(app.main.settings.dark_mode, app.main.settings.reduce_motion);
-    app.demo->page = kLiveMonitorPage;
+    demo_on_page(app, kLiveMonitorPage);
     for (const MidiEv& e : app.demo->recording->events) {
         if (e.kind == MidiKind::NoteOn && e.t_ms >= 10000.0 && drum_note(e.d1).pad == Pad::HiHat) {
-            paused = {e.t_ms, e.d1};
+            paused = {e.t_ms, e.d1, app.demo->settings};
             break;
         }
     }
@@ -113,22 +187,51 @@ void hold_demo(App& app, const PausedDemo& paused)
     *app.demo->replay = ReplayCursor{paused.hit_ms + 30.0, 0, std::nullopt};
 }
 
-std::vector<Probe> demo_probes(const ShotView& view, const PausedDemo& paused, const Settings& settings)
+// The kit card's fill away from the pads, and the lit hi-hat's face a third of the way out from its
+// centre, clear of the bell, the rings and the name.
+std::vector<Probe> demo_probes(const ShotView& view, const PausedDemo& paused)
 {
     const auto card = view.item("Drum kit##card");
     const auto hi_hat = view.item("Hi-hat##pad");
     if (!card || !hi_hat) return {};
     const ui::Palette& p = ui::apply_palette(view.dark);
-    // A third of the way out from the centre: face, clear of the bell, the rings and the name.
     const float radius = (hi_hat->max_x - hi_hat->min_x) / 1.85f;
     const int face_x = static_cast<int>((hi_hat->min_x + hi_hat->max_x) / 2 + 0.33f * radius);
     const int face_y = static_cast<int>((hi_hat->min_y + hi_hat->max_y) / 2);
     const float fill = pad_fill(0.0f, pad_strength(0.030, false));
-    const ui::Color face = pad_colors(p, lane_for_note(settings, paused.note), fill, true).face;
-    const auto rgb = [](ui::Color c) { return uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; };
+    const ui::Color face = pad_colors(p, lane_for_note(paused.settings, paused.note), fill, true).face;
     return {
-        {"kit card", static_cast<int>(card->min_x) + 10, static_cast<int>(card->min_y) + 60, rgb(p.card)},
-        {"lit hi-hat face", face_x, face_y, rgb(face), 2},
+        {"kit card", static_cast<int>(card->min_x) + 10, static_cast<int>(card->min_y) + 60, hex(p.card)},
+        {"lit hi-hat face", face_x, face_y, hex(face), 2},
+    };
+}
+
+Shot paused_demo_row(std::string name, bool messages)
+{
+    const auto paused = std::make_shared<PausedDemo>();
+    Shot row{std::move(name), [=](App& app) {
+                 demo_at_hi_hat(app, *paused);
+                 app.demo->live.show_messages = messages;
+             }};
+    row.each_frame = [=](App& app, const platform::Frame&) { hold_demo(app, *paused); };
+    row.probes = [=](const ShotView& view) { return demo_probes(view, *paused); };
+    return row;
+}
+
+size_t pixels_of(const platform::Screenshot& shot, uint32_t rgb);
+
+// At least `share` of the picture is exactly the page background, and at least `count` pixels are
+// exactly `rgb` (when given).
+std::function<std::string(const platform::Screenshot&, const ShotView&)> review_check(
+    std::function<uint32_t(bool dark)> rgb = nullptr, size_t count = 0)
+{
+    return [rgb, count](const platform::Screenshot& shot, const ShotView& view) -> std::string {
+        const size_t background = pixels_of(shot, rgb_of(ui::apply_palette(view.dark).background));
+        const size_t total = static_cast<size_t>(shot.width) * static_cast<size_t>(shot.height);
+        if (background * 20 <= total) return fmt::format("only {} of {} pixels are the background", background, total);
+        if (rgb && pixels_of(shot, rgb(view.dark)) < count)
+            return fmt::format("fewer than {} pixels of #{:06X}", count, rgb(view.dark));
+        return {};
     };
 }
 
@@ -137,30 +240,34 @@ std::vector<Probe> demo_probes(const ShotView& view, const PausedDemo& paused, c
 std::vector<Shot> shots()
 {
     return {
-        {"live-monitor", [](App& app) { on_page(app, kLiveMonitorPage); }},
-        [] {
-            const auto paused = paused_demo();
-            const auto settings = std::make_shared<Settings>();
-            Shot row{"live-demo", [=](App& app) {
-                         demo_at_hi_hat(app, *paused);
-                         *settings = app.demo->settings;
-                     }};
-            row.each_frame = [=](App& app, const platform::Frame&) { hold_demo(app, *paused); };
-            row.probes = [=](const ShotView& view) { return demo_probes(view, *paused, *settings); };
-            return row;
-        }(),
-        [] {
-            const auto paused = paused_demo();
-            Shot row{"live-demo-messages", [=](App& app) {
-                         demo_at_hi_hat(app, *paused);
-                         app.demo->live.show_messages = true;
-                     }};
-            row.each_frame = [=](App& app, const platform::Frame&) { hold_demo(app, *paused); };
-            return row;
-        }(),
-        {"bindings-empty", [](App& app) { on_page(app, kBindingsPage); }},
-        {"results-empty", [](App& app) { on_page(app, kResultsPage); }},
-        {"song-check-empty", [](App& app) { on_page(app, kSongCheckPage); }},
+        {"live-monitor", [](App& app) { on_page(app, kLiveMonitorPage); }, 4, main_state_probes},
+        paused_demo_row("live-demo", false),
+        paused_demo_row("live-demo-messages", true),
+        {"bindings-empty", [](App& app) { on_page(app, kBindingsPage); }, 4, main_state_probes},
+        {"results-empty", [](App& app) { on_page(app, kResultsPage); }, 4, main_state_probes},
+        {"song-check-empty", [](App& app) { on_page(app, kSongCheckPage); }, 4, main_state_probes},
+        {"shell-recording", connected_recording},
+        {"shell-unsaved-take", unsaved_take},
+        {"shell-save-dialog", save_dialog},
+        {"shell-success-toast", success_toast},
+        {"shell-demo", demo},
+        {"results-findings", [](App& app) { demo_on_page(app, kResultsPage); }, 4, nullptr, {kFull, kCompact},
+         {false, true}, review_check()},
+        {"results-timeline",
+         [](App& app) {
+             demo_on_page(app, kResultsPage);
+             app.demo->timeline.results_view = ResultsView::Timeline;
+         },
+         4, nullptr, {kFull, kCompact}, {false, true}, review_check([](bool) { return 0x5AC86Eu; }, 50)},
+        {"song-check", [](App& app) { demo_on_page(app, kSongCheckPage); }, 4, nullptr, {kFull, kCompact},
+         {false, true}, review_check([](bool dark) { return rgb_of(ui::apply_palette(dark).bad); }, 20)},
+        {"song-check-editing",
+         [](App& app) {
+             demo_on_page(app, kSongCheckPage);
+             const Recording& take = *app.demo->recording;
+             app.demo->pending_range = SongRange{2000.0, take_length_ms(take, hits_of_recording(take)) - 3000.0};
+         },
+         4, nullptr, {kFull, kCompact}, {false, true}, review_check()},
     };
 }
 
@@ -231,6 +338,14 @@ std::optional<platform::Screenshot> take_shot(const Shot& row, ShotSize size, bo
     return shot;
 }
 
+size_t pixels_of(const platform::Screenshot& shot, uint32_t rgb)
+{
+    size_t n = 0;
+    for (size_t i = 0; i + 3 < shot.rgba.size(); i += 4)
+        n += (uint32_t{shot.rgba[i]} << 16 | uint32_t{shot.rgba[i + 1]} << 8 | shot.rgba[i + 2]) == rgb ? 1 : 0;
+    return n;
+}
+
 uint32_t pixel_at(const platform::Screenshot& shot, int x, int y)
 {
     const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(shot.width) + static_cast<size_t>(x)) * 4;
@@ -262,15 +377,20 @@ TEST(PageShots, EveryRow)
                 EXPECT_NE(stbi_write_png(path.c_str(), shot->width, shot->height, 4, shot->rgba.data(), shot->width * 4), 0)
                     << path;
 
+                const ShotView view{size.width, size.height, dark, std::move(items)};
+                if (row.check) {
+                    const std::string wrong = row.check(*shot, view);
+                    EXPECT_TRUE(wrong.empty()) << wrong;
+                }
                 if (!row.probes) continue;
-                for (const Probe& p : row.probes({size.width, size.height, dark, std::move(items)})) {
+                for (const Probe& p : row.probes(view)) {
                     const uint32_t got = pixel_at(*shot, p.x, p.y);
-                    const bool near = std::abs(int(got >> 16) - int(p.rgb >> 16)) <= p.tolerance &&
-                                      std::abs(int(got >> 8 & 0xFF) - int(p.rgb >> 8 & 0xFF)) <= p.tolerance &&
-                                      std::abs(int(got & 0xFF) - int(p.rgb & 0xFF)) <= p.tolerance;
-                    EXPECT_TRUE(near) << p.what << " at (" << p.x << ", " << p.y << "): "
-                                      << fmt::format("#{:06X}", got) << ", expected " << fmt::format("#{:06X}", p.rgb)
-                                      << " within " << p.tolerance;
+                    const auto near = [&](int shift) {
+                        return std::abs(int(got >> shift & 0xFF) - int(p.rgb >> shift & 0xFF)) <= p.tolerance;
+                    };
+                    EXPECT_TRUE(near(16) && near(8) && near(0))
+                        << p.what << " at (" << p.x << ", " << p.y << "): " << fmt::format("#{:06X}", got)
+                        << ", expected " << fmt::format("#{:06X}", p.rgb) << " within " << p.tolerance;
                 }
             }
         }
