@@ -17,8 +17,12 @@
 #include <stb/stb_image_write.h>
 
 #include "app/app.h"
+#include "app/demo.h"
+#include "design/palette.h"
+#include "model/bindings.h"
 #include "platform/fonts.h"
 #include "platform/window_shell.h"
+#include "support/fake_connection.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
@@ -54,13 +58,108 @@ struct Shot {
     std::function<std::vector<Probe>(const ShotView&)> probes;
     std::vector<ShotSize> sizes = {kFull, kCompact};
     std::vector<bool> themes = {false, true};  // dark?
+    // Checks of the whole picture: an empty text when it passes, else what is wrong.
+    std::function<std::string(const platform::Screenshot&, const ShotView&)> check;
 };
 
 // ---- Set-ups --------------------------------------------------------------------------------------
 
+uint32_t rgb_of(ui::Color c) { return uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b; }
+
 void on_page(App& app, uint8_t page)
 {
     app.main.page = page;
+}
+
+Recording short_take()
+{
+    Recording take;
+    take.device = "TD-17";
+    for (int i = 0; i < 16; ++i) take.events.push_back(MidiEv{i * 250.0, MidiKind::NoteOn, 9, 38, 90});
+    take.elapsed_ms = 4000.0;
+    return take;
+}
+
+void connected_recording(App& app)
+{
+    app.main.midi = test::fake_connection();
+    app.main.recording_start = MonoClock::now() - std::chrono::seconds(67);
+    app.main.hits_while_recording = 42;
+}
+
+void unsaved_take(App& app)
+{
+    app.main.midi = test::fake_connection();
+    app.main.recording = short_take();
+    app.main.unsaved_take = true;
+    app.main.page = kSettingsPage;
+}
+
+void save_dialog(App& app)
+{
+    unsaved_take(app);
+    app.main.pending_action = PendingAction::record();
+    set_toast(app.main, "Couldn't save the recording. The disk is full.", ToastKind::Error);
+}
+
+void success_toast(App& app)
+{
+    app.main.page = kHelpPage;
+    set_toast(app.main, "Saved /home/drummer/kit-recording.json", ToastKind::Success);
+}
+
+void demo(App& app)
+{
+    app.demo = start_demo(app.main.settings.dark_mode, app.main.settings.reduce_motion);
+    app.demo->page = kSettingsPage;
+}
+
+// ---- Probes ---------------------------------------------------------------------------------------
+
+uint32_t hex(ui::Color c)
+{
+    return static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b;
+}
+
+// The panels' fills, the sidebar's border and the demo card anchored to the bottom.
+std::vector<Probe> main_state_probes(const ShotView& v)
+{
+    const ui::Palette& p = ui::apply_palette(v.dark);
+    const bool narrow = v.width < 1050;
+    const int border_x = narrow ? 183 : 215;
+    const int card_top = v.height - (narrow ? 262 : 275);
+    return {
+        {"sidebar surface", 5, v.height / 2, hex(p.surface)},
+        {"sidebar border", border_x, v.height / 2, hex(p.border)},
+        {"left of the border", border_x - 1, v.height / 2, hex(p.surface)},
+        {"page background", v.width - 8, v.height - 8, hex(p.background)},
+        {"demo card", 110, card_top + 5, hex(ui::tint(p, p.accent))},
+        {"above the demo card", 110, card_top - 3, hex(p.surface)},
+    };
+}
+
+// The demo on a page, its results computed on the first frame.
+void demo_on_page(App& app, uint8_t page)
+{
+    app.demo = start_demo(app.main.settings.dark_mode, app.main.settings.reduce_motion);
+    app.demo->page = page;
+}
+
+size_t pixels_of(const platform::Screenshot& shot, uint32_t rgb);
+
+// At least `share` of the picture is exactly the page background, and at least `count` pixels are
+// exactly `rgb` (when given).
+std::function<std::string(const platform::Screenshot&, const ShotView&)> review_check(
+    std::function<uint32_t(bool dark)> rgb = nullptr, size_t count = 0)
+{
+    return [rgb, count](const platform::Screenshot& shot, const ShotView& view) -> std::string {
+        const size_t background = pixels_of(shot, rgb_of(ui::apply_palette(view.dark).background));
+        const size_t total = static_cast<size_t>(shot.width) * static_cast<size_t>(shot.height);
+        if (background * 20 <= total) return fmt::format("only {} of {} pixels are the background", background, total);
+        if (rgb && pixels_of(shot, rgb(view.dark)) < count)
+            return fmt::format("fewer than {} pixels of #{:06X}", count, rgb(view.dark));
+        return {};
+    };
 }
 
 // ---- The table ------------------------------------------------------------------------------------
@@ -68,10 +167,32 @@ void on_page(App& app, uint8_t page)
 std::vector<Shot> shots()
 {
     return {
-        {"live-monitor", [](App& app) { on_page(app, kLiveMonitorPage); }},
-        {"bindings-empty", [](App& app) { on_page(app, kBindingsPage); }},
-        {"results-empty", [](App& app) { on_page(app, kResultsPage); }},
-        {"song-check-empty", [](App& app) { on_page(app, kSongCheckPage); }},
+        {"live-monitor", [](App& app) { on_page(app, kLiveMonitorPage); }, 4, main_state_probes},
+        {"bindings-empty", [](App& app) { on_page(app, kBindingsPage); }, 4, main_state_probes},
+        {"results-empty", [](App& app) { on_page(app, kResultsPage); }, 4, main_state_probes},
+        {"song-check-empty", [](App& app) { on_page(app, kSongCheckPage); }, 4, main_state_probes},
+        {"shell-recording", connected_recording},
+        {"shell-unsaved-take", unsaved_take},
+        {"shell-save-dialog", save_dialog},
+        {"shell-success-toast", success_toast},
+        {"shell-demo", demo},
+        {"results-findings", [](App& app) { demo_on_page(app, kResultsPage); }, 4, nullptr, {kFull, kCompact},
+         {false, true}, review_check()},
+        {"results-timeline",
+         [](App& app) {
+             demo_on_page(app, kResultsPage);
+             app.demo->timeline.results_view = ResultsView::Timeline;
+         },
+         4, nullptr, {kFull, kCompact}, {false, true}, review_check([](bool) { return 0x5AC86Eu; }, 50)},
+        {"song-check", [](App& app) { demo_on_page(app, kSongCheckPage); }, 4, nullptr, {kFull, kCompact},
+         {false, true}, review_check([](bool dark) { return rgb_of(ui::apply_palette(dark).bad); }, 20)},
+        {"song-check-editing",
+         [](App& app) {
+             demo_on_page(app, kSongCheckPage);
+             const Recording& take = *app.demo->recording;
+             app.demo->pending_range = SongRange{2000.0, take_length_ms(take, hits_of_recording(take)) - 3000.0};
+         },
+         4, nullptr, {kFull, kCompact}, {false, true}, review_check()},
     };
 }
 
@@ -136,6 +257,14 @@ std::optional<platform::Screenshot> take_shot(const Shot& row, ShotSize size, bo
     return shot;
 }
 
+size_t pixels_of(const platform::Screenshot& shot, uint32_t rgb)
+{
+    size_t n = 0;
+    for (size_t i = 0; i + 3 < shot.rgba.size(); i += 4)
+        n += (uint32_t{shot.rgba[i]} << 16 | uint32_t{shot.rgba[i + 1]} << 8 | shot.rgba[i + 2]) == rgb ? 1 : 0;
+    return n;
+}
+
 uint32_t pixel_at(const platform::Screenshot& shot, int x, int y)
 {
     const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(shot.width) + static_cast<size_t>(x)) * 4;
@@ -166,6 +295,10 @@ TEST(PageShots, EveryRow)
                 EXPECT_NE(stbi_write_png(path.c_str(), shot->width, shot->height, 4, shot->rgba.data(), shot->width * 4), 0)
                     << path;
 
+                if (row.check) {
+                    const std::string wrong = row.check(*shot, {size.width, size.height, dark});
+                    EXPECT_TRUE(wrong.empty()) << wrong;
+                }
                 if (!row.probes) continue;
                 for (const Probe& p : row.probes({size.width, size.height, dark})) {
                     EXPECT_EQ(fmt::format("#{:06X}", pixel_at(*shot, p.x, p.y)), fmt::format("#{:06X}", p.rgb))

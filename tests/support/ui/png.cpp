@@ -34,10 +34,10 @@ std::string probe(const platform::Screenshot& shot, std::string_view what, int x
 
 std::filesystem::path screenshot_dir()
 {
-#ifdef STICKWISE_BINARY_DIR
-    return std::filesystem::path(STICKWISE_BINARY_DIR) / "screenshots";
+#ifdef STICKWISE_SOURCE_DIR
+    return std::filesystem::path(STICKWISE_SOURCE_DIR) / "build" / "screenshots";
 #else
-    return "screenshots";
+    return std::filesystem::path("build") / "screenshots";
 #endif
 }
 
