@@ -101,5 +101,22 @@ TEST_F(SongCheckPage, FiguresOfTheDemo)
     EXPECT_EQ(text.find("None detected"), std::string::npos);
 }
 
+TEST_F(SongCheckPage, BothCauseMapsEmpty)
+{
+    page.use_demo();
+    SongCheckResult clean = page.state.song_check->value();
+    clean.misses.clear();
+    clean.extras.clear();
+    clean.mistakes.clear();
+    page.state.song_check = Result<SongCheckResult>(clean);
+    page.state.review.reset();  // the page builds the summary of what it is given
+    const std::string text = page.logged_frame();
+    const size_t first = text.find("None detected");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(text.find("None detected", first + 1), std::string::npos);
+    EXPECT_EQ(text.find("These strokes are included"), std::string::npos);
+    EXPECT_FLOAT_EQ(cause_card_height(0, 0), 1 * 44.0f + 24.0f);
+}
+
 }  // namespace
 }  // namespace stickwise
