@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "chart/chart.h"
+#include "chart/chart_text.h"
+#include "chart/midi_chart.h"
 #include "midifile/smf.h"
 
 namespace {

@@ -28,6 +28,8 @@
 
 #include "analysis/analysis.h"
 #include "chart/chart.h"
+#include "chart/chart_text.h"
+#include "chart/demo_chart.h"
 #include "chart/scoring/song_check.h"
 #include "model/bindings.h"
 #include "model/drum.h"

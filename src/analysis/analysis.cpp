@@ -7,6 +7,8 @@
 #include <compare>
 #include <optional>
 
+#include "analysis/findings_context.h"
+#include "analysis/grouped_hits.h"
 #include "analysis/velocity_histogram.h"
 
 namespace stickwise {
@@ -45,22 +47,32 @@ size_t pad_slot(uint8_t note)
     return key.pad < kTablePads ? key.pad : kTablePads + key.note;
 }
 
-uint8_t bit(FlagKind kind) { return static_cast<uint8_t>(1u << static_cast<unsigned>(kind)); }
-constexpr uint8_t kPairFlagBits = 0b111;
+
+std::array<NoteP90, 256> p90_of(const NoteHistograms& velocities)
+{
+    std::array<NoteP90, 256> out{};
+    for (size_t n = 0; n < 256; ++n) {
+        const VelocityHistogram& v = velocities.of(static_cast<uint8_t>(n));
+        out[n] = NoteP90{v.count(), v.pick(0.9)};
+    }
+    return out;
+}
 
 // The hits of each pad, and where each hit sits in its pad's list.
 struct PadLists {
     std::array<size_t, 256> slot_of_note{};
-    std::vector<std::vector<size_t>> members = std::vector<std::vector<size_t>>(kPadSlots);
-    std::vector<size_t> position;
+    GroupedHits members;
+    std::vector<uint32_t> position;
 
     explicit PadLists(const std::vector<Hit>& hits) : position(hits.size())
     {
         for (size_t n = 0; n < 256; ++n) slot_of_note[n] = pad_slot(static_cast<uint8_t>(n));
-        for (size_t i = 0; i < hits.size(); ++i) {
-            auto& list = members[slot_of_note[hits[i].note]];
-            position[i] = list.size();
-            list.push_back(i);
+        members = GroupedHits(
+            kPadSlots, hits.size(), [](size_t k) { return k; },
+            [&](size_t i) { return slot_of_note[hits[i].note]; });
+        for (size_t slot = 0; slot < kPadSlots; ++slot) {
+            const std::span<const size_t> list = members.of(slot);
+            for (size_t k = 0; k < list.size(); ++k) position[list[k]] = static_cast<uint32_t>(k);
         }
     }
 };
@@ -69,8 +81,10 @@ class Flagger {
 public:
     Flagger(AnalysisResult& result, const Settings& settings, const NoteTable& notes)
         : hits_(result.hits), flags_(result.flags), settings_(settings), notes_(notes), pads_(result.hits),
-          p90_(note_p90(result.hits)), found_(result.hits.size(), 0)
+          found_(result.hits.size(), 0)
     {
+        for (const Hit& hit : hits_) velocities_.add(hit.note, hit.velocity);
+        p90_ = p90_of(velocities_);
     }
 
     void pair_pass()
@@ -98,13 +112,16 @@ public:
 
     bool clean(size_t i) const { return (found_[i] & kPairFlagBits) == 0; }
     // A hit carries at most one flag of each kind.
-    bool has(size_t i, FlagKind kind) const { return (found_[i] & bit(kind)) != 0; }
+    bool has(size_t i, FlagKind kind) const { return (found_[i] & flag_bit(kind)) != 0; }
     const PadLists& pads() const { return pads_; }
+    // Velocities of all hits of each note.
+    const NoteHistograms& velocities() const { return velocities_; }
+    std::span<const uint8_t> flag_bits() const { return found_; }
 
 private:
     void add(size_t i, Flag flag)
     {
-        found_[i] = static_cast<uint8_t>(found_[i] | bit(flag.kind));
+        found_[i] = static_cast<uint8_t>(found_[i] | flag_bit(flag.kind));
         flags_[i].push_back(flag);
     }
 
@@ -153,7 +170,7 @@ private:
     // A hit in an even rhythm on its own pad is played, whatever else sounded next to it.
     bool in_steady_pattern(size_t victim) const
     {
-        const std::vector<size_t>& pad = pads_.members[pads_.slot_of_note[hits_[victim].note]];
+        const std::span<const size_t> pad = pads_.members.of(pads_.slot_of_note[hits_[victim].note]);
         const size_t at = pads_.position[victim];
         const auto t = [&](size_t k) { return hits_[pad[k]].t_ms; };
 
@@ -188,6 +205,7 @@ private:
     const Settings& settings_;
     const NoteTable& notes_;
     PadLists pads_;
+    NoteHistograms velocities_;
     std::array<NoteP90, 256> p90_;
     std::vector<uint8_t> found_;  // bit per flag kind, per hit
 };
@@ -197,21 +215,30 @@ std::vector<MissingHit> find_missing(const std::vector<Hit>& hits, const Flagger
     std::vector<MissingHit> missing;
     std::vector<size_t> clean;
     std::vector<double> times;
+    std::vector<double> d;
+    const size_t pedal = pad_slot(kHiHatPedalNote);
     for (size_t slot = 0; slot < kPadSlots; ++slot) {
-        if (slot == pad_slot(kHiHatPedalNote)) continue;
+        const std::span<const size_t> members = flagger.pads().members.of(slot);
+        if (slot == pedal || members.size() < kMinCleanForMissing) continue;
         clean.clear();
-        for (size_t i : flagger.pads().members[slot])
-            if (flagger.clean(i)) clean.push_back(i);
+        times.clear();
+        for (size_t i : members)
+            if (flagger.clean(i)) {
+                clean.push_back(i);
+                times.push_back(hits[i].t_ms);
+            }
         if (clean.size() < kMinCleanForMissing) continue;
 
-        times.clear();
-        for (size_t i : clean) times.push_back(hits[i].t_ms);
-        const std::vector<double> d = intervals(times);
+        d.clear();
+        for (size_t k = 1; k < times.size(); ++k) d.push_back(times[k] - times[k - 1]);
         for (size_t k = kMissingSide; k + kMissingSide < d.size(); ++k) {
             // Cheap necessary conditions first: a gap of about two beats, and the beat before it
             // clearly shorter. Most intervals of a take fail here.
+            // Steady neighbours lie within 15 % of the median m, and the gap is 1.8-2.2 m: each
+            // neighbour is then 0.386-0.639 of the gap (the bounds below leave room for rounding).
             if (!(d[k] >= kMissingMinRatio * kMissingMinMs && d[k] <= kMissingMaxRatio * kMissingMaxMs)) continue;
-            if (d[k - 1] > 0.7 * d[k]) continue;
+            if (!(d[k - 1] <= 0.65 * d[k] && d[k - 1] >= 0.38 * d[k])) continue;
+            if (!(d[k + 1] <= 0.65 * d[k] && d[k + 1] >= 0.38 * d[k])) continue;
 
             std::array<double, 2 * kMissingSide> around{};
             std::copy_n(d.begin() + static_cast<std::ptrdiff_t>(k - kMissingSide), kMissingSide, around.begin());
@@ -249,7 +276,7 @@ void count_events(const Recording& take, AnalysisResult& result)
 std::vector<NoteStats> note_statistics(const AnalysisResult& result, const Flagger& flagger)
 {
     std::array<NoteStats, 256> stats{};
-    NoteHistograms all;
+    const NoteHistograms& all = flagger.velocities();
     NoteHistograms clean;
     for (size_t i = 0; i < result.hits.size(); ++i) {
         const Hit& hit = result.hits[i];
@@ -259,7 +286,6 @@ std::vector<NoteStats> note_statistics(const AnalysisResult& result, const Flagg
         s.doubles += flagger.has(i, FlagKind::Double);
         s.zone_doubles += flagger.has(i, FlagKind::ZoneDouble);
         s.crosstalk += flagger.has(i, FlagKind::Crosstalk);
-        all.add(hit.note, hit.velocity);
         if (flagger.clean(i)) {
             ++s.clean;
             clean.add(hit.note, hit.velocity);
@@ -294,12 +320,7 @@ std::array<NoteP90, 256> note_p90(std::span<const Hit> hits)
 {
     NoteHistograms velocities;
     for (const Hit& hit : hits) velocities.add(hit.note, hit.velocity);
-    std::array<NoteP90, 256> out{};
-    for (size_t n = 0; n < 256; ++n) {
-        const VelocityHistogram& v = velocities.of(static_cast<uint8_t>(n));
-        out[n] = NoteP90{v.count(), v.pick(0.9)};
-    }
-    return out;
+    return p90_of(velocities);
 }
 
 std::vector<double> intervals(std::span<const double> times)
@@ -328,7 +349,7 @@ AnalysisResult analyze_take(const Recording& take, const Settings& settings, con
     result.missing = find_missing(result.hits, flagger);
     count_events(take, result);
     result.note_stats = note_statistics(result, flagger);
-    result.findings = build_findings(result, settings, notes);
+    result.findings = findings::build_findings(result, settings, notes, flagger.flag_bits());
     return result;
 }
 

@@ -27,8 +27,16 @@ struct Flag {
     friend bool operator==(const Flag&, const Flag&) = default;
 };
 
+inline constexpr int kFlagKindCount = 5;
+static_assert(static_cast<int>(FlagKind::Unbound) + 1 == kFlagKindCount);
+
+// One bit per kind, for a hit's set of flags.
+constexpr uint8_t flag_bit(FlagKind kind) { return static_cast<uint8_t>(1u << static_cast<unsigned>(kind)); }
+
 // Double, zone double and crosstalk mark a hit as not a real stroke; the other kinds do not.
-inline bool is_pair_flag(FlagKind kind) { return static_cast<uint8_t>(kind) <= 2; }
+inline constexpr uint8_t kPairFlagBits =
+    flag_bit(FlagKind::Double) | flag_bit(FlagKind::ZoneDouble) | flag_bit(FlagKind::Crosstalk);
+constexpr bool is_pair_flag(FlagKind kind) { return (kPairFlagBits & flag_bit(kind)) != 0; }
 
 struct NoteStats {
     size_t hits = 0;

@@ -11,6 +11,7 @@ namespace stickwise {
 // Most urgent first; the order of findings follows it.
 enum class Severity : uint8_t { LikelyCause = 0, Problem = 1, Minor = 2, Info = 3, Ok = 4 };
 inline constexpr int kSeverityCount = 5;
+static_assert(static_cast<int>(Severity::Ok) + 1 == kSeverityCount);
 
 // "LIKELY CAUSE", "PROBLEM", "MINOR", "INFO", "OK".
 std::string_view severity_word(Severity severity);

@@ -9,6 +9,7 @@
 
 #include "app/app_args.h"
 #include "app/demo.h"
+#include "app/live/live_actions.h"
 #include "app/live/live_feed.h"
 #include "app/open_files.h"
 #include "app/pages.h"
@@ -95,6 +96,19 @@ void take_port_scan(AppState& main, platform::Frame& frame)
     apply_port_lists(std::move(*joined.value()), main.input_ports, main.output_ports, main.settings);
 }
 
+void drop_lost_midi(AppState& state)
+{
+    if (!state.midi || !midi_connection_lost(*state.midi)) return;
+    std::string text = fmt::format("Lost the MIDI connection to {}.", state.midi->port_name);
+    // The take so far is kept, unsaved, as Stop keeps it.
+    if (state.is_recording()) {
+        stop_recording(state);
+        if (state.toast && state.toast->kind == ToastKind::Error) text += "\n" + state.toast->text;
+    }
+    disconnect_input(state);
+    set_toast(state, std::move(text), ToastKind::Error);
+}
+
 void start_recording(AppState& state, MonoClock::time_point now)
 {
     if (!state.midi) return;
@@ -171,6 +185,8 @@ void App::update(platform::Frame& frame)
         request_open_files(cur, paths);
     }
     const Appearance before = appearance_of(cur.settings);
+    drop_lost_midi(main);
+    if (demo) drop_lost_midi(*demo);
     if (const auto repaint_ms = feed_live(cur, frame.now)) frame.request_repaint_after(*repaint_ms);
 
     if (smoke_test) {

@@ -45,6 +45,10 @@ void handle_close_request(App& app, platform::Frame& frame);
 // Takes a finished port scan into the main state; asks for a repaint while it runs.
 void take_port_scan(AppState& main, platform::Frame& frame);
 
+// When the MIDI service dropped the state's connection (its server went away): a running take
+// ends as Stop ends it, the connection is dropped, and an error toast names the input.
+void drop_lost_midi(AppState& state);
+
 // Starts a take on the state's connection (nothing without one) at `now` and shows the Live monitor.
 void start_recording(AppState& state, MonoClock::time_point now);
 

@@ -35,7 +35,7 @@ Settings demo_settings(bool dark_mode, bool reduce_motion)
 AppState start_demo(bool dark_mode, bool reduce_motion, MonoClock::time_point now)
 {
     AppState state(demo_settings(dark_mode, reduce_motion));
-    auto take = read_recording_text(kDemoRecordingText);
+    auto take = read_recording_json(kDemoRecordingText);
     if (!take.ok()) {
         // Built into the program and checked by its tests: reaching this is a defect.
         std::fputs("embedded recording\n", stderr);

@@ -9,13 +9,14 @@
 #include "app/port_scan.h"
 #include "app/smoke.h"
 #include "app/start_up.h"
+#include "platform/arguments.h"
 #include "platform/fonts.h"
 #include "platform/window_shell.h"
 
 int main(int argc, char** argv)
 {
     using namespace stickwise;
-    const std::vector<std::string> args(argv, argv + argc);
+    const std::vector<std::string> args = platform::program_arguments(argc, argv);
     const bool smoke = smoke_flag(args);
 
     auto port_scan = PortScan::spawn(scan_midi_ports);

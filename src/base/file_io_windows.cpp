@@ -3,46 +3,18 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <new>
+#include <stdexcept>
+
 #include <fmt/format.h>
 
-#include "base/wide_text.h"
+#include "base/windows_error.h"
 
 namespace stickwise {
 namespace {
 
-// The common failures read as they do on the other systems (and in the C runtime); the rest in the
-// system's own words.
-std::string error_text(DWORD code)
-{
-    switch (code) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_DRIVE:
-    case ERROR_BAD_NETPATH:
-    case ERROR_BAD_NET_NAME: return "No such file or directory";
-    case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION: return "Permission denied";
-    case ERROR_FILE_EXISTS:
-    case ERROR_ALREADY_EXISTS: return "File exists";
-    case ERROR_HANDLE_DISK_FULL:
-    case ERROR_DISK_FULL: return "No space left on device";
-    case ERROR_WRITE_PROTECT: return "Read-only file system";
-    case ERROR_DIRECTORY: return "Not a directory";
-    default: break;
-    }
-    wchar_t* buffer = nullptr;
-    const DWORD n = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                     nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    std::string text = n > 0 ? narrow(std::wstring_view(buffer, n)) : fmt::format("Windows error {}", code);
-    if (buffer) ::LocalFree(buffer);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '.')) {
-        text.pop_back();
-    }
-    return text;
-}
-
-Err<std::string> os_error(DWORD code) { return make_error(error_text(code)); }
+Err<std::string> os_error(DWORD code) { return make_error(windows_error_text(code)); }
 
 bool is_folder(const std::filesystem::path& path)
 {
@@ -95,13 +67,19 @@ Result<std::string> read_file_bytes(const std::filesystem::path& path)
     }
     std::string bytes;
     LARGE_INTEGER size{};
-    if (::GetFileSizeEx(file.get(), &size) && size.QuadPart > 0) bytes.reserve(static_cast<size_t>(size.QuadPart));
-    char buf[65536];
-    for (;;) {
-        DWORD n = 0;
-        if (!::ReadFile(file.get(), buf, sizeof buf, &n, nullptr)) return os_error(::GetLastError());
-        if (n == 0) break;
-        bytes.append(buf, n);
+    try {
+        if (::GetFileSizeEx(file.get(), &size) && size.QuadPart > 0) bytes.reserve(static_cast<size_t>(size.QuadPart));
+        char buf[65536];
+        for (;;) {
+            DWORD n = 0;
+            if (!::ReadFile(file.get(), buf, sizeof buf, &n, nullptr)) return os_error(::GetLastError());
+            if (n == 0) break;
+            bytes.append(buf, n);
+        }
+    } catch (const std::bad_alloc&) {
+        return make_error(std::string(kFileTooLarge));
+    } catch (const std::length_error&) {
+        return make_error(std::string(kFileTooLarge));
     }
     return bytes;
 }

@@ -4,10 +4,15 @@
 #include <array>
 #include <cassert>
 
+#include "chart/chart_file.h"
+#include "chart/chart_text.h"
+#include "chart/demo_chart.h"
+
 namespace stickwise {
 namespace {
 
-constexpr std::array<std::string_view, kDifficultyCount> kDifficultyTexts = {"Expert", "Hard", "Medium", "Easy"};
+constexpr auto kDifficultyTexts = std::to_array<std::string_view>({"Expert", "Hard", "Medium", "Easy"});
+static_assert(kDifficultyTexts.size() == kDifficultyCount);
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// Charts: the timed lane notes of one difficulty of one song, the tempo map and the readers.
+// Charts: the timed lane notes of one difficulty of one song, and where a chart comes from.
 #pragma once
 
 #include <cstdint>
@@ -9,13 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "model/drum.h"
 #include "base/result.h"
+#include "model/drum.h"
 
 namespace stickwise {
 
 enum class Difficulty : uint8_t { Expert = 0, Hard = 1, Medium = 2, Easy = 3 };
 inline constexpr int kDifficultyCount = 4;
+static_assert(static_cast<int>(Difficulty::Easy) + 1 == kDifficultyCount);
 
 // "Expert", "Hard", "Medium", "Easy".
 std::string_view difficulty_display(Difficulty difficulty);
@@ -40,44 +41,6 @@ struct Chart {
 
     friend bool operator==(const Chart&, const Chart&) = default;
 };
-
-struct TempoChange {
-    uint64_t tick = 0;
-    double us_per_quarter = 0.0;
-};
-
-struct TempoSegment {
-    uint64_t tick = 0;  // where the segment starts
-    double time_ms = 0.0;
-    double ms_per_tick = 0.0;
-};
-
-// Segments sorted by tick, always starting at tick 0 with 120 BPM until the first change.
-// Fails with "Invalid chart resolution" unless the resolution (ticks per quarter) is finite and positive.
-Result<std::vector<TempoSegment>> build_tempo_map(double resolution, std::vector<TempoChange> changes);
-
-// `map` is a tempo map from build_tempo_map (never empty).
-double tick_to_ms(const std::vector<TempoSegment>& map, uint64_t tick);
-
-// Reads `.chart` text at one difficulty; the error is the user-facing text.
-Result<Chart> parse_chart_text(std::string_view text, Difficulty difficulty);
-
-// Reads a drum MIDI file held in memory at one difficulty; the chart's name is left empty.
-Result<Chart> parse_midi_chart(std::string_view bytes, Difficulty difficulty);
-
-// Whether a chart file is read as MIDI: its extension, lower-cased, is "mid" or "midi".
-bool is_midi_chart_path(const std::filesystem::path& path);
-
-// The song's name from the text of a song.ini: the value of the last line whose key is "name"
-// in any letter case; empty when there is no such line.
-std::string song_name_from_ini(std::string_view text);
-
-// Reads a .chart or drum MIDI file; an empty song name is filled from the song.ini beside it,
-// else from the folder's name.
-Result<Chart> load_chart_file(const std::filesystem::path& path, Difficulty difficulty);
-
-// The embedded demo chart, as .chart text.
-std::string_view demo_chart_text();
 
 // Where a chart comes from: the demo chart, or a file.
 struct ChartSource {

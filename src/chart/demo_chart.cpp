@@ -1,4 +1,6 @@
 // The embedded demo chart, written by tools/make_demo_chart.cpp.
+#include "chart/demo_chart.h"
+
 #include "chart/chart.h"
 
 namespace stickwise {

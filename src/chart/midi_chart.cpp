@@ -1,4 +1,6 @@
 // Reader of drum charts kept as a Standard MIDI File with a "PART DRUMS" track.
+#include "chart/midi_chart.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -7,6 +9,7 @@
 #include "base/utf8.h"
 #include "chart/chart.h"
 #include "chart/tempo_cursor.h"
+#include "chart/tempo_map.h"
 #include "chart/text.h"
 #include "midifile/smf.h"
 

@@ -6,6 +6,7 @@
 #include <cassert>
 
 #include "chart/chart.h"
+#include "chart/tempo_map.h"
 
 namespace stickwise {
 

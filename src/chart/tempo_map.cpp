@@ -1,4 +1,6 @@
 // The tempo map that turns chart ticks into milliseconds.
+#include "chart/tempo_map.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>

@@ -17,18 +17,18 @@ void chevron_icon(ImDrawList* painter, ImVec2 min, ImVec2 max, const WidgetLook&
 }
 
 ComboBox::ComboBox(ImGuiID id, std::string_view record_label, float width, std::string_view preview,
-                   std::optional<Color> preview_color)
+                   std::optional<Color> preview_color, const ComboOptions& options)
 {
     ImGuiWindow* window = ImGui::GetCurrentWindow();
     if (window->SkipItems) return;
     const Palette& p = ui_palette();
     const ImVec2 pos = window->DC.CursorPos;
-    const float dy = detail::line_center_offset(kMinInteractive);
-    const ImRect bb({pos.x, pos.y + dy}, {pos.x + width, pos.y + dy + kMinInteractive});
-    if (!detail::add_item(bb, id, true)) return;
+    const float dy = detail::line_center_offset(options.height);
+    const ImRect bb({pos.x, pos.y + dy}, {pos.x + width, pos.y + dy + options.height});
+    if (!detail::add_item(bb, id, options.enabled)) return;
     const ImGuiID popup_id = ImHashStr("##ComboPopup", 0, id);
-    bool popup_open = ImGui::IsPopupOpen(popup_id, ImGuiPopupFlags_None);
-    const Response r = detail::interact(bb, id, record_label, true);
+    bool popup_open = options.enabled && ImGui::IsPopupOpen(popup_id, ImGuiPopupFlags_None);
+    const Response r = detail::interact(bb, id, record_label, options.enabled);
     if (r.clicked && !popup_open) {
         ImGui::OpenPopupEx(popup_id, ImGuiPopupFlags_None);
         popup_open = true;
@@ -37,7 +37,7 @@ ComboBox::ComboBox(ImGuiID id, std::string_view record_label, float width, std::
                               : r.held   ? WidgetState::Pressed
                               : (r.hovered || r.focused) ? WidgetState::Hovered
                                                          : WidgetState::Idle;
-    const WidgetLook look = widget_look(p, state);
+    const WidgetLook look = options.enabled ? widget_look(p, state) : WidgetLook{p.control, p.border, p.text_muted};
     ImDrawList* dl = window->DrawList;
     dl->AddRectFilled(bb.Min, bb.Max, look.fill, kWidgetRadius);
     dl->AddRect(bb.Min, bb.Max, look.outline, kWidgetRadius, ImDrawFlags_None, 1.0f);
@@ -46,7 +46,7 @@ ComboBox::ComboBox(ImGuiID id, std::string_view record_label, float width, std::
     const ImVec2 text_min{bb.Min.x + 11.0f, bb.GetCenter().y - font.size_px * 0.5f};
     const ImVec2 text_max{bb.Max.x - indicator, bb.Max.y};
     dl->PushClipRect(bb.Min, text_max, true);
-    draw_text(dl, font, text_min, preview_color.value_or(look.text), preview);
+    draw_text(dl, font, text_min, options.enabled ? preview_color.value_or(look.text) : look.text, preview);
     dl->PopClipRect();
     chevron_icon(dl, {bb.Max.x - indicator, bb.Min.y}, bb.Max, look);
     if (!popup_open) return;
@@ -66,9 +66,10 @@ ComboBox::~ComboBox()
     ImGui::EndCombo();
 }
 
-ComboBox combo_box(std::string_view id, float width, std::string_view preview, std::optional<Color> preview_color)
+ComboBox combo_box(std::string_view id, float width, std::string_view preview, std::optional<Color> preview_color,
+                   const ComboOptions& options)
 {
-    return ComboBox(detail::widget_id(id), id, width, preview, preview_color);
+    return ComboBox(detail::widget_id(id), id, width, preview, preview_color, options);
 }
 
 ComboBox combo_box_by_id(uint64_t key, float width, std::string_view preview, std::optional<Color> preview_color)

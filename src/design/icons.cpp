@@ -32,16 +32,22 @@ public:
                          closed ? ImDrawFlags_Closed : ImDrawFlags_None, w_);
     }
     void closed(std::vector<ImVec2>& pts) { dl_->AddPolyline(pts.data(), static_cast<int>(pts.size()), color_, ImDrawFlags_Closed, w_); }
-    void line(Pt a, Pt b) { dl_->AddLine(at(a), at(b), color_, w_); }
+    // Through paths, not AddLine or AddRect, which move by half a pixel: every part of an icon
+    // stays centred on the same point.
+    void line(Pt a, Pt b)
+    {
+        const ImVec2 pts[2] = {at(a), at(b)};
+        dl_->AddPolyline(pts, 2, color_, ImDrawFlags_None, w_);
+    }
     void ring(Pt p, float r) { dl_->AddCircle(at(p), r * s_, color_, 0, w_); }
     void dot(Pt p, float r) { dl_->AddCircleFilled(at(p), r * s_, color_); }
-    void box(Pt a, Pt b) { dl_->AddRect(at(a), at(b), color_, 2.0f, ImDrawFlags_None, w_); }
+    void box(Pt a, Pt b)
+    {
+        dl_->PathRect(at(a), at(b), 2.0f);
+        dl_->PathStroke(color_, ImDrawFlags_Closed, w_);
+    }
     void fill_box(Pt a, Pt b, float radius_px) { dl_->AddRectFilled(at(a), at(b), color_, radius_px); }
     void triangle(Pt a, Pt b, Pt c) { dl_->AddTriangleFilled(at(a), at(b), at(c), color_); }
-    float unit() const { return s_; }
-    ImVec2 center() const { return c_; }
-    ImU32 color() const { return color_; }
-    ImDrawList* list() const { return dl_; }
 
 private:
     ImDrawList* dl_;

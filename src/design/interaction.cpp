@@ -39,6 +39,8 @@ Response interact(const ImRect& bb, ImGuiID id, std::string_view label, bool ena
     }
     r.clicked = ImGui::ButtonBehavior(bb, id, &r.hovered, &r.held);
     r.focused = keyboard_focused(id);
+    // The toolkit counts keyboard focus as hover; ours is the pointer's only.
+    if (r.focused && GImGui->NavDisableMouseHover) r.hovered = false;
     if (r.focused && (ImGui::IsKeyPressedMap(ImGuiKey_Enter, false) || ImGui::IsKeyPressedMap(ImGuiKey_KeyPadEnter, false))) {
         r.clicked = true;
     }
@@ -60,6 +62,18 @@ void record_item(std::string_view label, const ImRect& bb, bool enabled)
     auto* frame = static_cast<platform::Frame*>(ImGui::GetIO().UserData);
     if (frame == nullptr || frame->recorded_items == nullptr) return;
     frame->recorded_items->push_back({std::string(label), bb.Min.x, bb.Min.y, bb.Max.x, bb.Max.y, enabled});
+}
+
+std::string_view visible_label(std::string_view label)
+{
+    return label.substr(0, label.find("##"));
+}
+
+ImRect place(ImVec2 size)
+{
+    const ImVec2 pos = ImGui::GetCurrentWindow()->DC.CursorPos;
+    const float dy = line_center_offset(size.y);
+    return {{pos.x, pos.y + dy}, {pos.x + size.x, pos.y + dy + size.y}};
 }
 
 float line_center_offset(float height)

@@ -12,6 +12,8 @@ namespace stickwise::ui {
 
 using detail::add_item;
 using detail::interact;
+using detail::place;
+using detail::visible_label;
 using detail::widget_id;
 
 ButtonColors button_colors(const Palette& p, ButtonKind kind, bool enabled)
@@ -55,15 +57,34 @@ ImVec2 status_chip_size(float text_w)
     return {text_w + 32.0f, 26.0f};
 }
 
-namespace {
-
-// A box of `size` at the cursor, moved down to the middle of a taller line it joins.
-ImRect place(ImVec2 size)
+void paint_checkbox(ImDrawList* dl, ImVec2 min, ImVec2 max, float t, bool hot, std::string_view label)
 {
-    const ImVec2 pos = ImGui::GetCurrentWindow()->DC.CursorPos;
-    const float dy = detail::line_center_offset(size.y);
-    return {{pos.x, pos.y + dy}, {pos.x + size.x, pos.y + dy + size.y}};
+    const Palette& p = ui_palette();
+    const ImVec2 c{min.x + 10.0f, (min.y + max.y) * 0.5f};
+    const ImVec2 half{9.0f, 9.0f};
+    dl->AddRectFilled(c - half, c + half, mix_color(p.control, p.accent_fill, t), 5.0f);
+    const Color outline = hot ? p.accent : mix_color(p.text_muted, p.accent_fill, t);
+    dl->AddRect(c - half, c + half, outline, 5.0f, ImDrawFlags_None, 1.25f);
+    if (t > 0.01f) paint_icon(dl, IconKind::Check, c, 17.0f * t, kWhite);
+    draw_text_centered_y(dl, regular_font(14.0f), min.x + 27.0f, c.y, p.text, label);
 }
+
+void paint_icon_button(ImDrawList* dl, ImVec2 min, ImVec2 max, const ButtonColors& colors, const ButtonPaint& paint,
+                       IconKind icon, std::string_view label)
+{
+    const ImVec2 inset{paint.inset, paint.inset};
+    dl->AddRectFilled(min + inset, max - inset, paint.fill, 9.0f);
+    dl->AddRect(min + inset, max - inset, paint.outline, 9.0f, ImDrawFlags_None, 1.0f);
+    const float cy = (min.y + max.y) * 0.5f;
+    if (label.empty()) {
+        paint_icon(dl, icon, {(min.x + max.x) * 0.5f, cy}, 17.0f, colors.icon);
+    } else {
+        paint_icon(dl, icon, {min.x + 21.0f, cy}, 17.0f, colors.icon);
+        draw_text_centered_y(dl, semibold_font(14.0f), min.x + 36.0f, cy, colors.label, label);
+    }
+}
+
+namespace {
 
 Response label_item(std::string_view text, FontSpec font, Color color)
 {
@@ -131,9 +152,8 @@ Response checkbox(bool& value, std::string_view label)
 {
     ImGuiWindow* window = ImGui::GetCurrentWindow();
     if (window->SkipItems) return {};
-    const Palette& p = ui_palette();
     const ImGuiID id = widget_id(label);
-    const std::string_view shown = label.substr(0, label.find("##"));
+    const std::string_view shown = visible_label(label);
     const FontSpec font = regular_font(14.0f);
     const ImRect bb = place(checkbox_size(text_size(font, shown).x, !shown.empty()));
     if (!add_item(bb, id, true)) return {};
@@ -143,14 +163,7 @@ Response checkbox(bool& value, std::string_view label)
         r.changed = true;
     }
     const float t = platform::animate_bool(id, "on", value);
-    ImDrawList* dl = window->DrawList;
-    const ImVec2 c{bb.Min.x + 10.0f, bb.GetCenter().y};
-    const ImVec2 half{9.0f, 9.0f};
-    dl->AddRectFilled(c - half, c + half, mix_color(p.control, p.accent_fill, t), 5.0f);
-    const Color outline = (r.hovered || r.focused) ? p.accent : mix_color(p.text_muted, p.accent_fill, t);
-    dl->AddRect(c - half, c + half, outline, 5.0f, ImDrawFlags_None, 1.25f);
-    if (t > 0.01f) paint_icon(dl, IconKind::Check, c, 17.0f * t, kWhite);
-    draw_text_centered_y(dl, font, bb.Min.x + 27.0f, c.y, p.text, shown);
+    paint_checkbox(window->DrawList, bb.Min, bb.Max, t, r.hovered || r.focused, shown);
     return r;
 }
 
@@ -160,25 +173,14 @@ Response icon_button(IconKind icon, std::string_view label, ButtonKind kind, boo
     if (window->SkipItems) return {};
     const Palette& p = ui_palette();
     const ImGuiID id = label.empty() ? window->GetID(static_cast<int>(icon)) : widget_id(label);
-    const std::string_view shown = label.substr(0, label.find("##"));
+    const std::string_view shown = visible_label(label);
     const FontSpec font = semibold_font(14.0f);
     const ImRect bb = place(icon_button_size(text_size(font, shown).x, !shown.empty()));
     if (!add_item(bb, id, enabled)) return {};
     Response r = interact(bb, id, label, enabled);
     const float h = enabled ? platform::animate_bool(id, "hover", r.hovered || r.focused) : 0.0f;
     const ButtonColors colors = button_colors(p, kind, enabled);
-    const ButtonPaint paint = button_paint(p, colors, enabled && r.held, h);
-    ImDrawList* dl = window->DrawList;
-    const ImVec2 inset{paint.inset, paint.inset};
-    dl->AddRectFilled(bb.Min + inset, bb.Max - inset, paint.fill, 9.0f);
-    dl->AddRect(bb.Min + inset, bb.Max - inset, paint.outline, 9.0f, ImDrawFlags_None, 1.0f);
-    const float cy = bb.GetCenter().y;
-    if (shown.empty()) {
-        paint_icon(dl, icon, bb.GetCenter(), 17.0f, colors.icon);
-    } else {
-        paint_icon(dl, icon, {bb.Min.x + 21.0f, cy}, 17.0f, colors.icon);
-        draw_text_centered_y(dl, font, bb.Min.x + 36.0f, cy, colors.label, shown);
-    }
+    paint_icon_button(window->DrawList, bb.Min, bb.Max, colors, button_paint(p, colors, enabled && r.held, h), icon, shown);
     return r;
 }
 

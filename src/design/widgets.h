@@ -34,6 +34,12 @@ struct ButtonPaint {
 };
 ButtonPaint button_paint(const Palette& p, const ButtonColors& c, bool pressed, float hover);
 
+// The drawings of a check box (`t` is its fill 0..1, `hot` when hovered or focused) and of an icon
+// button in a given state, for the widgets and for pages that show a look without the behaviour.
+void paint_checkbox(ImDrawList* painter, ImVec2 min, ImVec2 max, float t, bool hot, std::string_view label);
+void paint_icon_button(ImDrawList* painter, ImVec2 min, ImVec2 max, const ButtonColors& colors,
+                       const ButtonPaint& paint, IconKind icon, std::string_view label);
+
 // Sizes for a label of width `label_w` (0 for none).
 ImVec2 icon_button_size(float label_w, bool has_label);
 ImVec2 checkbox_size(float label_w, bool has_label);

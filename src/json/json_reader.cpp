@@ -304,28 +304,27 @@ bool JsonReader::read_enum(std::span<const std::string_view> names, size_t& out)
     if (c != '{') return fail_peek(c < 0 ? kEofValue : kExpectedValue);
 
     // The one-member object form: {"Name": null}.
-    if (!enter()) return false;
-    ++cur_;
-    c = peek_after_ws();
-    if (c != '"') {
-        if (c == '}') return fail_peek(kExpectedValue);
-        return fail_peek(c < 0 ? kEofValue : kKeyMustBeString);
-    }
-    ++cur_;
-    if (!parse_string(scratch_, text) || !find_variant(names, text, out) || !colon()) return false;
-    c = peek_after_ws();
-    if (c == 'n') {
+    return inside([&] {
+        int k = peek_after_ws();
+        if (k != '"') {
+            if (k == '}') return fail_peek(kExpectedValue);
+            return fail_peek(k < 0 ? kEofValue : kKeyMustBeString);
+        }
         ++cur_;
-        if (!parse_ident("ull")) return false;
-    } else {
-        if (c < 0) return fail_peek(kEofValue);
-        return fail_invalid_type("unit");
-    }
-    c = peek_after_ws();
-    if (c != '}') return fail_here(c < 0 ? kEofObject : kExpectedValue);
-    ++cur_;
-    leave();
-    return true;
+        if (!parse_string(scratch_, text) || !find_variant(names, text, out) || !colon()) return false;
+        k = peek_after_ws();
+        if (k == 'n') {
+            ++cur_;
+            if (!parse_ident("ull")) return false;
+        } else {
+            if (k < 0) return fail_peek(kEofValue);
+            return fail_invalid_type("unit");
+        }
+        k = peek_after_ws();
+        if (k != '}') return fail_here(k < 0 ? kEofObject : kExpectedValue);
+        ++cur_;
+        return true;
+    });
 }
 
 bool JsonReader::skip_value()

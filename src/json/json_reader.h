@@ -126,6 +126,42 @@ private:
 
     bool enter();
     void leave() { ++remaining_depth_; }
+    // Every container is read through these, so none can forget to leave. `inside` steps over the
+    // opening bracket at cur_, within the depth limit, and runs `body`, which consumes up to and
+    // including the closing bracket. `read_container` first checks that the next value opens with
+    // `open`; another value fails as the wrong type, named by `expected`.
+    template <typename Body>
+    bool inside(Body&& body)
+    {
+        if (!enter()) return false;
+        ++cur_;
+        if (!body()) return false;
+        leave();
+        return true;
+    }
+    template <typename Body>
+    bool read_container(char open, std::string_view expected, Body&& body)
+    {
+        const int c = peek_after_ws();
+        if (c == open) return inside(body);
+        if (c < 0) return fail_peek("EOF while parsing a value");
+        return fail_invalid_type(expected);
+    }
+    // Runs `item` for each member (kKeys: each key, its opening quote consumed) or each element,
+    // then consumes the closing bracket.
+    template <bool kKeys, typename Item>
+    bool each_item(Item&& item)
+    {
+        bool first = true;
+        for (;;) {
+            const Next more = kKeys ? next_key(first) : next_element(first);
+            if (more == Next::Error) return false;
+            if (more == Next::End) break;
+            if (!item()) return false;
+        }
+        ++cur_;
+        return true;
+    }
 
     static bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
     // Whether the byte at p would extend a number (so a fast path must not stop there).
@@ -187,6 +223,10 @@ private:
     bool parse_unicode_escape(std::string& buffer);
     bool parse_hex(uint32_t& out);
     bool parse_ident(std::string_view rest);
+    // Skipped values keep a grammar of their own, on purpose: nothing is converted, so a number too
+    // large for any type passes and a cut-off fraction says "invalid number" (a value that is read
+    // says "number out of range" and "EOF while parsing a value"), and escapes are only checked,
+    // not paired into code points.
     bool skip_string();
     bool skip_number();
     bool parse_number(Number& out);
@@ -225,9 +265,7 @@ template <typename ReadField>
 bool JsonReader::read_record(const JsonRecordShape& shape, ReadField&& read_field)
 {
     const int c = peek_after_ws();
-    if (c == '{') {
-        if (!enter()) return false;
-        ++cur_;
+    if (c == '{') return inside([&] {
         uint32_t seen = 0;
         bool first = true;
         size_t expected = 0;  // keys usually come in declared order
@@ -255,12 +293,9 @@ bool JsonReader::read_record(const JsonRecordShape& shape, ReadField&& read_fiel
         }
         if (const uint32_t missing = shape.required_in_object & ~seen) return fail_missing(shape, missing);
         ++cur_;
-        leave();
         return true;
-    }
-    if (c == '[') {
-        if (!enter()) return false;
-        ++cur_;
+    });
+    if (c == '[') return inside([&] {
         bool first = true;
         for (size_t index = 0; index < shape.fields.size(); ++index) {
             const Next more = next_element(first);
@@ -271,10 +306,8 @@ bool JsonReader::read_record(const JsonRecordShape& shape, ReadField&& read_fiel
             }
             if (!read_field(index)) return false;
         }
-        if (!end_array()) return false;
-        leave();
-        return true;
-    }
+        return end_array();
+    });
     if (c < 0) return fail_peek("EOF while parsing a value");
     std::string expected = "struct ";
     expected += shape.name;
@@ -284,77 +317,37 @@ bool JsonReader::read_record(const JsonRecordShape& shape, ReadField&& read_fiel
 template <typename ReadElement>
 bool JsonReader::read_sequence(ReadElement&& read_element)
 {
-    const int c = peek_after_ws();
-    if (c != '[') {
-        if (c < 0) return fail_peek("EOF while parsing a value");
-        return fail_invalid_type("a sequence");
-    }
-    if (!enter()) return false;
-    ++cur_;
-    bool first = true;
-    for (;;) {
-        const Next more = next_element(first);
-        if (more == Next::Error) return false;
-        if (more == Next::End) break;
-        if (!read_element()) return false;
-    }
-    ++cur_;
-    leave();
-    return true;
+    return read_container('[', "a sequence", [&] { return each_item<false>(read_element); });
 }
 
 template <typename ReadEntry>
 bool JsonReader::read_map_by_u8(ReadEntry&& read_entry)
 {
-    const int c = peek_after_ws();
-    if (c != '{') {
-        if (c < 0) return fail_peek("EOF while parsing a value");
-        return fail_invalid_type("a map");
-    }
-    if (!enter()) return false;
-    ++cur_;
-    bool first = true;
-    for (;;) {
-        const Next more = next_key(first);
-        if (more == Next::Error) return false;
-        if (more == Next::End) break;
-        if (cur_ == end_ || !((*cur_ >= '0' && *cur_ <= '9') || *cur_ == '-'))
-            return fail_here("invalid value: expected key to be a number in quotes");
-        Number n;
-        uint8_t key = 0;
-        if (!parse_number(n) || !u8_from(n, key)) return false;
-        if (cur_ == end_ || *cur_ != '"') return fail_peek("expected `\"`");
-        ++cur_;
-        if (!colon() || !read_entry(key)) return false;
-    }
-    ++cur_;
-    leave();
-    return true;
+    return read_container('{', "a map", [&] {
+        return each_item<true>([&] {
+            if (cur_ == end_ || !((*cur_ >= '0' && *cur_ <= '9') || *cur_ == '-'))
+                return fail_here("invalid value: expected key to be a number in quotes");
+            Number n;
+            uint8_t key = 0;
+            if (!parse_number(n) || !u8_from(n, key)) return false;
+            if (cur_ == end_ || *cur_ != '"') return fail_peek("expected `\"`");
+            ++cur_;
+            return colon() && read_entry(key);
+        });
+    });
 }
 
 template <typename ReadEntry>
 bool JsonReader::read_map_by_name(std::span<const std::string_view> names, ReadEntry&& read_entry)
 {
-    const int c = peek_after_ws();
-    if (c != '{') {
-        if (c < 0) return fail_peek("EOF while parsing a value");
-        return fail_invalid_type("a map");
-    }
-    if (!enter()) return false;
-    ++cur_;
-    bool first = true;
-    for (;;) {
-        const Next more = next_key(first);
-        if (more == Next::Error) return false;
-        if (more == Next::End) break;
-        std::string_view text;
-        size_t index = 0;
-        if (!parse_string(scratch_, text) || !find_variant(names, text, index)) return false;
-        if (!colon() || !read_entry(index)) return false;
-    }
-    ++cur_;
-    leave();
-    return true;
+    return read_container('{', "a map", [&] {
+        return each_item<true>([&] {
+            std::string_view text;
+            size_t index = 0;
+            if (!parse_string(scratch_, text) || !find_variant(names, text, index)) return false;
+            return colon() && read_entry(index);
+        });
+    });
 }
 
 }  // namespace stickwise

@@ -7,21 +7,28 @@
 namespace stickwise {
 namespace {
 
-constexpr std::array<std::string_view, kMidiKindCount> kKindNames = {"NoteOn", "NoteOff", "Cc", "PolyAt", "Other"};
-constexpr std::array<std::string_view, kLaneCount> kLaneNames = {
-    "Kick", "Red", "YellowCym", "YellowTom", "BlueCym", "BlueTom", "GreenCym", "GreenTom", "Orange"};
-constexpr std::array<std::string_view, kLaneCount> kLaneDisplay = {
+constexpr auto kKindNames = std::to_array<std::string_view>({"NoteOn", "NoteOff", "Cc", "PolyAt", "Other"});
+constexpr auto kLaneNames = std::to_array<std::string_view>({
+    "Kick", "Red", "YellowCym", "YellowTom", "BlueCym", "BlueTom", "GreenCym", "GreenTom", "Orange"});
+constexpr auto kLaneDisplay = std::to_array<std::string_view>({
     "Kick", "Red (snare)", "Yellow cymbal", "Yellow tom", "Blue cymbal",
-    "Blue tom", "Green cymbal", "Green tom", "Orange (5-lane)"};
-constexpr std::array<std::string_view, kGameCount> kGameNames = {"Custom", "CloneHero", "Yarg", "StageTour"};
-constexpr std::array<std::string_view, kGameCount> kGameDisplay = {"Custom", "Clone Hero", "YARG", "Stage Tour"};
-constexpr std::array<std::string_view, kBrandCount> kBrandNames = {"Generic", "Roland", "Alesis", "Yamaha", "Simmons"};
-constexpr std::array<std::string_view, kBrandCount> kBrandDisplay = {
+    "Blue tom", "Green cymbal", "Green tom", "Orange (5-lane)"});
+constexpr auto kGameNames = std::to_array<std::string_view>({"Custom", "CloneHero", "Yarg", "StageTour"});
+constexpr auto kGameDisplay = std::to_array<std::string_view>({"Custom", "Clone Hero", "YARG", "Stage Tour"});
+constexpr auto kBrandNames = std::to_array<std::string_view>({"Generic", "Roland", "Alesis", "Yamaha", "Simmons"});
+constexpr auto kBrandDisplay = std::to_array<std::string_view>({
     "Other / not sure", "Roland (TD series)", "Alesis (Nitro, Surge, Strike...)", "Yamaha (DTX)",
-    "Simmons / Donner / Millenium"};
-constexpr std::array<std::string_view, kPadCount> kPadDisplay = {
+    "Simmons / Donner / Millenium"});
+constexpr auto kPadDisplay = std::to_array<std::string_view>({
     "Kick", "Snare", "Hi-hat", "Hi-hat pedal", "Tom 1", "Tom 2", "Floor tom", "Floor tom 2",
-    "Crash 1", "Crash 2", "Ride", "other"};
+    "Crash 1", "Crash 2", "Ride", "other"});
+
+// One name for every value of each enumeration.
+static_assert(kKindNames.size() == kMidiKindCount);
+static_assert(kLaneNames.size() == kLaneCount && kLaneDisplay.size() == kLaneCount);
+static_assert(kGameNames.size() == kGameCount && kGameDisplay.size() == kGameCount);
+static_assert(kBrandNames.size() == kBrandCount && kBrandDisplay.size() == kBrandCount);
+static_assert(kPadDisplay.size() == kPadCount);
 
 constexpr uint8_t kFirstTableNote = 22;
 constexpr uint8_t kLastTableNote = 59;
@@ -117,7 +124,8 @@ LaneColorFamily lane_color_family(Lane lane)
 
 std::string_view lane_color_family_name(LaneColorFamily family)
 {
-    static constexpr std::array<std::string_view, 6> kNames = {"Kick", "Red", "Yellow", "Blue", "Orange", "Green"};
+    static constexpr auto kNames = std::to_array<std::string_view>({"Kick", "Red", "Yellow", "Blue", "Orange", "Green"});
+    static_assert(kNames.size() == kLaneColorFamilyCount);
     return kNames.at(static_cast<size_t>(family));
 }
 

@@ -13,6 +13,7 @@ namespace stickwise {
 
 enum class MidiKind : uint8_t { NoteOn = 0, NoteOff = 1, Cc = 2, PolyAt = 3, Other = 4 };
 inline constexpr int kMidiKindCount = 5;
+static_assert(static_cast<int>(MidiKind::Other) + 1 == kMidiKindCount);
 
 // One MIDI event of a take.
 struct MidiEv {
@@ -39,17 +40,21 @@ enum class Lane : uint8_t {
     Kick = 0, Red, YellowCym, YellowTom, BlueCym, BlueTom, GreenCym, GreenTom, Orange
 };
 inline constexpr int kLaneCount = 9;
+static_assert(static_cast<int>(Lane::Orange) + 1 == kLaneCount);
 
 enum class Game : uint8_t { Custom = 0, CloneHero, Yarg, StageTour };
 inline constexpr int kGameCount = 4;
+static_assert(static_cast<int>(Game::StageTour) + 1 == kGameCount);
 
 enum class Brand : uint8_t { Generic = 0, Roland, Alesis, Yamaha, Simmons };
 inline constexpr int kBrandCount = 5;
+static_assert(static_cast<int>(Brand::Simmons) + 1 == kBrandCount);
 
 enum class Pad : uint8_t {
     Kick = 0, Snare, HiHat, HiHatPedal, Tom1, Tom2, FloorTom, FloorTom2, Crash1, Crash2, Ride, Other
 };
 inline constexpr int kPadCount = 12;  // Other included
+static_assert(static_cast<int>(Pad::Other) + 1 == kPadCount);
 
 std::string_view midi_kind_name(MidiKind kind);
 std::string_view lane_name(Lane lane);          // serialised: "YellowCym"
@@ -73,6 +78,7 @@ std::optional<Brand> brand_from_name(std::string_view name);
 // Lanes of one colour (a yellow cymbal and a yellow tom share yellow). The numbering is fixed:
 // orange comes before green, as the pages that group by colour order their rows.
 enum class LaneColorFamily : uint8_t { Kick = 0, Red = 1, Yellow = 2, Blue = 3, Orange = 4, Green = 5 };
+inline constexpr int kLaneColorFamilyCount = 6;
 LaneColorFamily lane_color_family(Lane lane);
 std::string_view lane_color_family_name(LaneColorFamily family);  // "Yellow"
 

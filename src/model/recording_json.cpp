@@ -4,14 +4,18 @@
 #include <array>
 #include <cstring>
 
+#include "base/field_count.h"
 #include "json/json_reader.h"
 #include "json/json_writer.h"
 
 namespace stickwise {
 namespace {
 
-constexpr std::array<std::string_view, 4> kRecordingFields = {"device", "created_unix", "elapsed_ms", "events"};
-constexpr std::array<std::string_view, 5> kEventFields = {"t_ms", "kind", "ch", "d1", "d2"};
+// In the order of the records' fields, which the readers' switches and the writer follow.
+constexpr auto kRecordingFields = std::to_array<std::string_view>({"device", "created_unix", "elapsed_ms", "events"});
+constexpr auto kEventFields = std::to_array<std::string_view>({"t_ms", "kind", "ch", "d1", "d2"});
+static_assert(kRecordingFields.size() == field_count<Recording>());
+static_assert(kEventFields.size() == field_count<MidiEv>());
 
 // elapsed_ms (bit 2) alone has a default.
 constexpr JsonRecordShape kRecordingShape{"Recording", kRecordingFields, 0b1011, 0b1011};
@@ -55,7 +59,9 @@ bool read_event(JsonReader& in, MidiEv& ev)
     });
 }
 
-Result<Recording, JsonError> read_recording(std::string_view input)
+}  // namespace
+
+Result<Recording, JsonError> read_recording_json(std::string_view input)
 {
     JsonReader in(input);
     Recording take;
@@ -76,14 +82,9 @@ Result<Recording, JsonError> read_recording(std::string_view input)
     return take;
 }
 
-}  // namespace
-
-Result<Recording, JsonError> read_recording_json(std::string_view bytes) { return read_recording(bytes); }
-
-Result<Recording, JsonError> read_recording_text(std::string_view text) { return read_recording(text); }
-
 void write_recording_json(const Recording& take, std::string& out)
 {
+    static_assert(field_count<Recording>() == 4 && field_count<MidiEv>() == 5, "write every field");
     out += "{\"device\":";
     append_json_string(out, take.device);
     out += ",\"created_unix\":";

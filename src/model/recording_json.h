@@ -10,10 +10,8 @@
 
 namespace stickwise {
 
-// Reads a recording file's bytes; its strings must be valid UTF-8.
+// Reads a recording file's bytes, or the embedded demo's text; its strings must be valid UTF-8.
 Result<Recording, JsonError> read_recording_json(std::string_view bytes);
-// Reads a recording held as text (the embedded demo) by the same rules.
-Result<Recording, JsonError> read_recording_text(std::string_view text);
 
 // Appends the compact text: no whitespace, every key written, integral times with ".0".
 void write_recording_json(const Recording& take, std::string& out);

@@ -1,11 +1,13 @@
 // Equality, the file path, and loading and saving the settings file.
 #include "model/settings.h"
 
+#include <new>
 #include <system_error>
 
 #include "base/environment.h"
+#include "base/field_count.h"
 #include "base/file_io.h"
-#include "base/utf8_path.h"
+#include "base/file_name.h"
 #include "model/config_folder.h"
 #include "model/settings_json.h"
 
@@ -13,6 +15,8 @@ namespace stickwise {
 
 bool settings_equal(const Settings& a, const Settings& b)
 {
+    static_assert(field_count<Settings>() == 18 && field_count<NoteSetup>() == 3 && field_count<HitWindow>() == 2,
+                  "compare every field");
     auto windows_equal = [](const std::map<Game, HitWindow>& x, const std::map<Game, HitWindow>& y) {
         if (x.size() != y.size()) return false;
         for (auto i = x.begin(), j = y.begin(); i != x.end(); ++i, ++j)
@@ -47,7 +51,7 @@ std::filesystem::path settings_path(const EnvLookup& env)
     };
     std::filesystem::path folder;
     if (auto appdata = lookup("APPDATA")) {
-        folder = utf8_path(*appdata);
+        folder = text_path(*appdata);
     } else if (auto home = config_home(lookup)) {
         folder = *home;
     } else {
@@ -66,10 +70,14 @@ LoadedSettings load_settings_file(const std::filesystem::path& path)
     LoadedSettings loaded;
     auto bytes = read_file_bytes(path);
     if (bytes.ok()) {
-        auto parsed = read_settings_json(bytes.value());
-        if (parsed.ok()) {
-            loaded.settings = std::move(parsed).value();
-            return loaded;
+        try {
+            auto parsed = read_settings_json(bytes.value());
+            if (parsed.ok()) {
+                loaded.settings = std::move(parsed).value();
+                return loaded;
+            }
+        } catch (const std::bad_alloc&) {
+            // Too large to read: unreadable, as a broken file is.
         }
     }
     std::error_code ec;

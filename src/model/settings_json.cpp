@@ -3,18 +3,23 @@
 
 #include <array>
 
+#include "base/field_count.h"
 #include "json/json_reader.h"
 #include "json/json_writer.h"
 
 namespace stickwise {
 namespace {
 
+// In the order of the records' fields, which the readers' switches and the writer follow.
 constexpr std::array<std::string_view, 18> kSettingsFields = {
     "dark_mode",     "reduce_motion", "brand",     "game_vel_threshold", "retrigger_ms",       "zone_double_ms",
     "crosstalk_ms",  "crosstalk_ratio", "game",    "windows",            "hit_window_ms",      "song_speed_pct",
     "pro_drums",     "double_kick",   "bindings_confirmed", "notes",     "midi_in",            "midi_thru"};
 constexpr std::array<std::string_view, 3> kNoteSetupFields = {"lane", "vel_threshold", "label"};
 constexpr std::array<std::string_view, 2> kHitWindowFields = {"early", "late"};
+static_assert(kSettingsFields.size() == field_count<Settings>());
+static_assert(kNoteSetupFields.size() == field_count<NoteSetup>());
+static_assert(kHitWindowFields.size() == field_count<HitWindow>());
 
 // Every settings field has a default; a note's lane and threshold may be absent from an object but
 // not from the positional form.
@@ -65,6 +70,7 @@ bool read_hit_window(JsonReader& in, HitWindow& window)
 
 bool read_settings_field(JsonReader& in, Settings& s, size_t field)
 {
+    static_assert(kSettingsFields.size() == 18, "one case per field");
     switch (field) {
     case 0: return in.read_bool(s.dark_mode);
     case 1: return in.read_bool(s.reduce_motion);
@@ -114,6 +120,8 @@ Result<Settings, JsonError> read_settings_json(std::string_view bytes)
 
 void write_settings_json(const Settings& s, std::string& out)
 {
+    static_assert(field_count<Settings>() == 18 && field_count<NoteSetup>() == 3 && field_count<HitWindow>() == 2,
+                  "write every field");
     JsonWriter w(out, JsonWriter::Style::Pretty);
     w.begin_object();
     w.key("dark_mode");

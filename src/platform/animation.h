@@ -52,8 +52,8 @@ inline double animation_seconds(bool reduce_motion) { return reduce_motion ? 0.0
 // The key of a widget's animation: its identity combined with a fixed salt ("hover", "on").
 uint64_t animation_key(uint32_t id, std::string_view salt);
 
-// The animations of the frame attached to the current GUI context (see frame.h); while one runs the
-// frame is repainted at once. Without an attached frame the value is its target.
+// The animations of the frame attached to the current GUI context (see frame.h), advanced by its
+// `now`; while one runs the frame is repainted at once. Without an attached frame the value is its target.
 float animate_bool(uint32_t id, std::string_view salt, bool on, double duration_s);
 float animate_value(uint32_t id, std::string_view salt, float target, double duration_s);
 

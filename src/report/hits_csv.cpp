@@ -2,6 +2,7 @@
 #include "report/hits_csv.h"
 
 #include <algorithm>
+#include <cassert>
 #include <fmt/format.h>
 
 namespace stickwise {
@@ -38,7 +39,8 @@ std::string mistake_word(const PossibleMistake& mistake)
 {
     switch (mistake.kind) {
         case MistakeKind::WrongLane:
-            return fmt::format("possible_mistake_wrong_lane(expected_{})", lane_name(mistake.expected));
+            assert(mistake.expected);
+            return fmt::format("possible_mistake_wrong_lane(expected_{})", lane_name(*mistake.expected));
         case MistakeKind::Timing: return fmt::format("possible_mistake_timing({:+.1f}ms)", mistake.delta_ms);
         case MistakeKind::Extra: return fmt::format("possible_mistake_extra({:+.0f}ms)", mistake.delta_ms);
     }

@@ -282,6 +282,48 @@ TEST_F(AppTest, LiveInputBindsNewNotesAndCountsHitsOfTheTake)
     EXPECT_FALSE(feed_live(offline, start).has_value());
 }
 
+TEST_F(AppTest, LostConnectionEndsTheTakeAndIsDropped)
+{
+    const std::string lost = "Lost the MIDI connection to TD-17.";
+    const struct { bool recording; bool hit; bool has_take; std::string toast; uint8_t page; } cases[] = {
+        {false, false, false, lost, kLiveMonitorPage},
+        {true, true, true, lost, kResultsPage},  // the take so far is kept, unsaved
+        {true, false, false, lost + "\n" + std::string(kNoHitsMessage), kLiveMonitorPage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.recording << c.hit);
+        AppState state(Settings{});
+        state.midi = fake_connection();
+        if (c.recording) start_recording(state, MonoClock::now());
+        const uint8_t note_on[] = {0x99, 38, 100};
+        if (c.hit) midi_input_callback(1000, note_on, *state.midi->shared, MonoClock::now());
+
+        drop_lost_midi(state);
+        EXPECT_TRUE(state.midi.has_value());  // not lost yet: nothing happens
+        EXPECT_EQ(state.is_recording(), c.recording);
+
+        state.midi->shared->lost.store(true);
+        drop_lost_midi(state);
+        EXPECT_FALSE(state.midi.has_value());
+        EXPECT_FALSE(state.is_recording());
+        EXPECT_EQ(state.recording.has_value(), c.has_take);
+        EXPECT_EQ(state.unsaved_take, c.has_take);
+        EXPECT_EQ(state.page, c.page);
+        ASSERT_TRUE(state.toast.has_value());
+        EXPECT_EQ(state.toast->text, c.toast);
+        EXPECT_EQ(state.toast->kind, ToastKind::Error);
+    }
+
+    // Each frame looks at the main connection, also while the demo is on screen.
+    App app = make_app({"stickwise", "--demo"});
+    app.main.midi = fake_connection();
+    app.main.midi->shared->lost.store(true);
+    run_frame(app, 1);
+    EXPECT_FALSE(app.main.midi.has_value());
+    ASSERT_TRUE(app.main.toast.has_value());
+    EXPECT_EQ(app.main.toast->text, lost);
+}
+
 TEST_F(AppTest, StartingATakeNeedsAConnection)
 {
     AppState state(Settings{});

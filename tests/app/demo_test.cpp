@@ -13,7 +13,7 @@ namespace {
 
 TEST(DemoRecording, StatedFacts)
 {
-    auto read = read_recording_text(demo_recording_text());
+    auto read = read_recording_json(demo_recording_text());
     ASSERT_TRUE(read.ok()) << read.error().to_text();
     const Recording& take = read.value();
     EXPECT_EQ(take.device, "TD-17 (demo)");

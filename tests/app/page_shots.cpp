@@ -22,6 +22,7 @@
 #include "model/bindings.h"
 #include "platform/fonts.h"
 #include "platform/window_shell.h"
+#include "support/fake_connection.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
@@ -70,6 +71,73 @@ void on_page(App& app, uint8_t page)
     app.main.page = page;
 }
 
+Recording short_take()
+{
+    Recording take;
+    take.device = "TD-17";
+    for (int i = 0; i < 16; ++i) take.events.push_back(MidiEv{i * 250.0, MidiKind::NoteOn, 9, 38, 90});
+    take.elapsed_ms = 4000.0;
+    return take;
+}
+
+void connected_recording(App& app)
+{
+    app.main.midi = test::fake_connection();
+    app.main.recording_start = MonoClock::now() - std::chrono::seconds(67);
+    app.main.hits_while_recording = 42;
+}
+
+void unsaved_take(App& app)
+{
+    app.main.midi = test::fake_connection();
+    app.main.recording = short_take();
+    app.main.unsaved_take = true;
+    app.main.page = kSettingsPage;
+}
+
+void save_dialog(App& app)
+{
+    unsaved_take(app);
+    app.main.pending_action = PendingAction::record();
+    set_toast(app.main, "Couldn't save the recording. The disk is full.", ToastKind::Error);
+}
+
+void success_toast(App& app)
+{
+    app.main.page = kHelpPage;
+    set_toast(app.main, "Saved /home/drummer/kit-recording.json", ToastKind::Success);
+}
+
+void demo(App& app)
+{
+    app.demo = start_demo(app.main.settings.dark_mode, app.main.settings.reduce_motion);
+    app.demo->page = kSettingsPage;
+}
+
+// ---- Probes ---------------------------------------------------------------------------------------
+
+uint32_t hex(ui::Color c)
+{
+    return static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b;
+}
+
+// The panels' fills, the sidebar's border and the demo card anchored to the bottom.
+std::vector<Probe> main_state_probes(const ShotView& v)
+{
+    const ui::Palette& p = ui::apply_palette(v.dark);
+    const bool narrow = v.width < 1050;
+    const int border_x = narrow ? 183 : 215;
+    const int card_top = v.height - (narrow ? 262 : 275);
+    return {
+        {"sidebar surface", 5, v.height / 2, hex(p.surface)},
+        {"sidebar border", border_x, v.height / 2, hex(p.border)},
+        {"left of the border", border_x - 1, v.height / 2, hex(p.surface)},
+        {"page background", v.width - 8, v.height - 8, hex(p.background)},
+        {"demo card", 110, card_top + 5, hex(ui::tint(p, p.accent))},
+        {"above the demo card", 110, card_top - 3, hex(p.surface)},
+    };
+}
+
 // The demo on a page, its results computed on the first frame.
 void demo_on_page(App& app, uint8_t page)
 {
@@ -99,10 +167,15 @@ std::function<std::string(const platform::Screenshot&, const ShotView&)> review_
 std::vector<Shot> shots()
 {
     return {
-        {"live-monitor", [](App& app) { on_page(app, kLiveMonitorPage); }},
-        {"bindings-empty", [](App& app) { on_page(app, kBindingsPage); }},
-        {"results-empty", [](App& app) { on_page(app, kResultsPage); }},
-        {"song-check-empty", [](App& app) { on_page(app, kSongCheckPage); }},
+        {"live-monitor", [](App& app) { on_page(app, kLiveMonitorPage); }, 4, main_state_probes},
+        {"bindings-empty", [](App& app) { on_page(app, kBindingsPage); }, 4, main_state_probes},
+        {"results-empty", [](App& app) { on_page(app, kResultsPage); }, 4, main_state_probes},
+        {"song-check-empty", [](App& app) { on_page(app, kSongCheckPage); }, 4, main_state_probes},
+        {"shell-recording", connected_recording},
+        {"shell-unsaved-take", unsaved_take},
+        {"shell-save-dialog", save_dialog},
+        {"shell-success-toast", success_toast},
+        {"shell-demo", demo},
         {"results-findings", [](App& app) { demo_on_page(app, kResultsPage); }, 4, nullptr, {kFull, kCompact},
          {false, true}, review_check()},
         {"results-timeline",

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/utf8_path.h"
+#include "base/file_name.h"
 #include "support/temp_dir.h"
 
 namespace stickwise {
@@ -35,14 +35,14 @@ TEST_F(FileIo, WritesBytesUnchangedUnderAnyName)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path path = dir_.path() / utf8_path(c.name);
+        const fs::path path = dir_.path() / text_path(c.name);
         ASSERT_TRUE(write_file_atomic(path, "old content").ok());
         ASSERT_TRUE(write_file_atomic(path, c.bytes).ok());
         auto read = read_file_bytes(path);
         ASSERT_TRUE(read.ok()) << read.error();
         EXPECT_EQ(read.value(), c.bytes);
         EXPECT_EQ(fs::file_size(path), c.bytes.size());
-        EXPECT_EQ(path_utf8(path.filename()), c.name);
+        EXPECT_EQ(path_text(path.filename()), c.name);
     }
     EXPECT_EQ(entries(), std::size(cases));  // no temporary file left beside them
 }

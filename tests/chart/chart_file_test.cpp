@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "chart/chart.h"
+#include "chart/chart_file.h"
 #include "support/file_names.h"
 #include "support/smf_writer.h"
 

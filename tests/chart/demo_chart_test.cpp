@@ -5,6 +5,8 @@
 #include <map>
 
 #include "chart/chart.h"
+#include "chart/chart_text.h"
+#include "chart/demo_chart.h"
 
 namespace stickwise {
 namespace {

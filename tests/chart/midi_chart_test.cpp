@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "chart/chart.h"
+#include "chart/midi_chart.h"
 #include "support/smf_writer.h"
 
 namespace stickwise {

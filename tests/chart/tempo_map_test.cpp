@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "chart/chart.h"
+#include "chart/tempo_map.h"
 
 namespace stickwise {
 namespace {

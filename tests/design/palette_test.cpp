@@ -94,5 +94,38 @@ TEST(Palette, FollowsTheThemeInForceWithinTheFrame)
     EXPECT_FALSE(ui_palette().dark);
 }
 
+TEST(Style, StateFillsAndFramesComeFromThePalette)
+{
+    test::ImGuiHarness gui;
+    for (bool dark : {false, true}) {
+        SCOPED_TRACE(dark);
+        gui.set_theme(dark);
+        const Palette& p = apply_palette(dark);
+        const ImVec4* c = ImGui::GetStyle().Colors;
+        const auto is = [&](ImGuiCol col, Color expected) {
+            const ImVec4 want = expected.vec4();
+            EXPECT_TRUE(c[col].x == want.x && c[col].y == want.y && c[col].z == want.z && c[col].w == want.w) << col;
+        };
+        for (ImGuiCol idle : {ImGuiCol_FrameBg, ImGuiCol_Button, ImGuiCol_Header}) is(idle, p.control);
+        for (ImGuiCol hot : {ImGuiCol_FrameBgHovered, ImGuiCol_FrameBgActive, ImGuiCol_ButtonHovered,
+                             ImGuiCol_ButtonActive, ImGuiCol_HeaderHovered, ImGuiCol_HeaderActive}) {
+            is(hot, tint(p, p.accent));
+        }
+        is(ImGuiCol_WindowBg, p.card);
+        is(ImGuiCol_PopupBg, p.card);
+        is(ImGuiCol_Border, p.border);
+        is(ImGuiCol_Text, p.text);
+        is(ImGuiCol_TextDisabled, p.text_muted);
+        EXPECT_EQ(ImGui::GetStyle().PopupBorderSize, 1.0f);
+        EXPECT_EQ(ImGui::GetStyle().WindowBorderSize, 1.0f);
+        EXPECT_EQ(ui_palette().dark, dark);
+        const WidgetLook pressed = widget_look(p, WidgetState::Pressed);
+        EXPECT_EQ(pressed.text, p.accent);
+        EXPECT_EQ(widget_look(p, WidgetState::Idle).outline, p.border_strong);
+        EXPECT_EQ(widget_look(p, WidgetState::Inactive).fill, p.card);
+        EXPECT_EQ(widget_look(p, WidgetState::Open).outline, p.accent);
+    }
+}
+
 }  // namespace
 }  // namespace stickwise::ui

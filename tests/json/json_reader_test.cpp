@@ -77,7 +77,7 @@ TEST(JsonReader, NumberEdges)
         EXPECT_EQ(settings_error(c.text), c.error);
     }
 
-    auto max = read_recording_text(R"({"device":"","created_unix":18446744073709551615,"events":[]})");
+    auto max = read_recording_json(R"({"device":"","created_unix":18446744073709551615,"events":[]})");
     ASSERT_TRUE(max.ok()) << max.error().to_text();
     EXPECT_EQ(max.value().created_unix, 18446744073709551615u);
 }
@@ -148,15 +148,13 @@ TEST(JsonReader, ErrorWithoutPositionIsTheMessageAlone)
     EXPECT_EQ((JsonError{"x", TextPosition{3, 4}}.to_text()), "x at line 3 column 4");
 }
 
-TEST(JsonReader, TextAndBytesReadAlike)
+TEST(JsonReader, Utf8StringsReadAndOtherBytesFail)
 {
     const std::string text = "{\"device\":\"Ger\xc3\xa4t\",\"created_unix\":0,\"events\":[]}";
-    auto from_text = read_recording_text(text);
-    auto from_bytes = read_recording_json(text);
-    ASSERT_TRUE(from_text.ok());
-    ASSERT_TRUE(from_bytes.ok());
-    EXPECT_EQ(from_text.value(), from_bytes.value());
-    EXPECT_EQ(read_recording_text("{\"device\":\"\xff\"}").error().to_text(),
+    auto take = read_recording_json(text);
+    ASSERT_TRUE(take.ok());
+    EXPECT_EQ(take.value().device, "Ger\xc3\xa4t");
+    EXPECT_EQ(read_recording_json("{\"device\":\"\xff\"}").error().to_text(),
               "invalid unicode code point at line 1 column 13");
 }
 

@@ -58,6 +58,26 @@ TEST(DrumNoteTable, EnumTexts)
     EXPECT_EQ(static_cast<int>(lane_color_family(Lane::GreenTom)), 5);
 }
 
+TEST(DrumNoteTable, EveryValueHasAName)
+{
+    for (int i = 0; i < kMidiKindCount; ++i) EXPECT_FALSE(midi_kind_name(static_cast<MidiKind>(i)).empty()) << i;
+    for (int i = 0; i < kLaneCount; ++i) {
+        EXPECT_FALSE(lane_name(static_cast<Lane>(i)).empty()) << i;
+        EXPECT_FALSE(lane_display(static_cast<Lane>(i)).empty()) << i;
+    }
+    for (int i = 0; i < kGameCount; ++i) {
+        EXPECT_FALSE(game_name(static_cast<Game>(i)).empty()) << i;
+        EXPECT_FALSE(game_display(static_cast<Game>(i)).empty()) << i;
+    }
+    for (int i = 0; i < kBrandCount; ++i) {
+        EXPECT_FALSE(brand_name(static_cast<Brand>(i)).empty()) << i;
+        EXPECT_FALSE(brand_display(static_cast<Brand>(i)).empty()) << i;
+    }
+    for (int i = 0; i < kPadCount; ++i) EXPECT_FALSE(pad_display(static_cast<Pad>(i)).empty()) << i;
+    for (int i = 0; i < kLaneColorFamilyCount; ++i)
+        EXPECT_FALSE(lane_color_family_name(static_cast<LaneColorFamily>(i)).empty()) << i;
+}
+
 TEST(NoteOrder, SortsByPieceThenNote)
 {
     std::vector<uint8_t> notes = {36, 35, 38, 42, 26, 22, 60, 44, 48};

@@ -34,7 +34,7 @@ TEST(RecordingJson, EscapedDeviceNamesReadBackUnchanged)
 
 TEST(RecordingJson, DemoStyleTextGainsElapsedAndFloatTimes)
 {
-    auto take = read_recording_text(R"j({"device":"TD-17 (demo)","created_unix":0,"events":[[810,"NoteOn",9,38,94]]})j");
+    auto take = read_recording_json(R"j({"device":"TD-17 (demo)","created_unix":0,"events":[[810,"NoteOn",9,38,94]]})j");
     ASSERT_TRUE(take.ok()) << take.error().to_text();
     EXPECT_EQ(take.value().elapsed_ms, 0.0);
     ASSERT_EQ(take.value().events.size(), 1u);

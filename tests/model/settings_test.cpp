@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/field_count.h"
 #include "base/file_io.h"
 #include "model/settings_json.h"
 #include "support/scoped_env.h"
@@ -18,6 +19,8 @@ namespace fs = std::filesystem;
 
 TEST(SettingsEqual, EveryFieldCounts)
 {
+    static_assert(field_count<Settings>() == 18 && field_count<NoteSetup>() == 3 && field_count<HitWindow>() == 2,
+                  "a change of every field");
     const std::function<void(Settings&)> changes[] = {
         [](Settings& s) { s.dark_mode = false; },
         [](Settings& s) { s.reduce_motion = true; },

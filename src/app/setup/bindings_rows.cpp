@@ -78,6 +78,12 @@ void set_own_threshold(Settings& settings, uint8_t note, bool own)
         it->second.vel_threshold.reset();
 }
 
+void forget_note(Settings& settings, LiveMonitor& live, uint8_t note)
+{
+    settings.notes.erase(note);
+    forget_live_note(live, note);
+}
+
 void reset_lanes_to_defaults(Settings& settings)
 {
     for (auto& [note, setup] : settings.notes) setup.lane = default_lane(note);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/analysis.h"
+#include "app/live/live_monitor.h"
 #include "model/settings.h"
 
 namespace stickwise {
@@ -51,6 +52,9 @@ void set_note_lane(Settings& settings, uint8_t note, std::optional<Lane> lane);
 
 // Gives a listed note its own threshold, starting at the game's, or takes it away.
 void set_own_threshold(Settings& settings, uint8_t note, bool own);
+
+// Drops a note from the list and from the live counts; hearing it again lists it afresh.
+void forget_note(Settings& settings, LiveMonitor& live, uint8_t note);
 
 // Every listed note back to its guessed lane; labels and thresholds stay, the lanes need confirming.
 void reset_lanes_to_defaults(Settings& settings);

@@ -90,7 +90,10 @@ void draw_toast(AppState& state, const PageEnv& env)
         FittedCard card(ui::tint(p, color), 10.0f, 10.0f);
         dismissed = ui::small_button("×##toast").clicked;
         ui::hover_text("Dismiss");
+        // The message's first line is centred on the button, as in any row of the program.
+        const float button_cy = (ImGui::GetItemRectMin().y + ImGui::GetItemRectMax().y) * 0.5f;
         ImGui::SameLine();
+        ImGui::SetCursorScreenPos({ImGui::GetCursorScreenPos().x, button_cy - ImGui::GetTextLineHeight() * 0.5f});
         ui::colored_label(toast.text, color);
     }
     if (dismissed) state.toast.reset();

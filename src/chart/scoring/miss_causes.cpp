@@ -44,7 +44,8 @@ std::string mistake_text(const PossibleMistake& mistake, double early, double la
     const bool before = mistake.delta_ms < 0.0;
     switch (mistake.kind) {
         case MistakeKind::WrongLane:
-            return fmt::format("wrong lane, expected {}", lane_display(mistake.expected));
+            assert(mistake.expected);
+            return fmt::format("wrong lane, expected {}", lane_display(*mistake.expected));
         case MistakeKind::Timing:
             return fmt::format("{:.1f} ms {} \u00b7 {:.1f} ms outside window", d, before ? "early" : "late",
                                d - (before ? early : late));

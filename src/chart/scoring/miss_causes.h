@@ -16,19 +16,22 @@ namespace stickwise {
 // In the order the report counts them.
 enum class MissCause : uint8_t { UnboundZone = 0, TooSoft = 1, WrongLane = 2, OutsideWindow = 3, NoStroke = 4 };
 inline constexpr int kMissCauseCount = 5;
+static_assert(static_cast<int>(MissCause::NoStroke) + 1 == kMissCauseCount);
 
 enum class ExtraCause : uint8_t { DoubleTrigger = 0, ZoneDoubleHit = 1, CrosstalkHit = 2, ExtraStroke = 3 };
 inline constexpr int kExtraCauseCount = 4;
+static_assert(static_cast<int>(ExtraCause::ExtraStroke) + 1 == kExtraCauseCount);
 
 enum class MistakeKind : uint8_t { WrongLane = 0, Timing = 1, Extra = 2 };
 inline constexpr int kMistakeKindCount = 3;
+static_assert(static_cast<int>(MistakeKind::Extra) + 1 == kMistakeKindCount);
 
 // A hit that looks like the drummer's slip rather than the kit's; it is counted among the
 // misses or extras as well.
 struct PossibleMistake {
     size_t hit = 0;                // index into the song check's analysed hits
     MistakeKind kind = MistakeKind::Extra;
-    Lane expected = Lane::Kick;    // WrongLane: the chart note's lane
+    std::optional<Lane> expected;  // WrongLane: the chart note's lane; none for the other kinds
     double delta_ms = 0.0;         // Timing and Extra: hit minus chart note
 
     friend bool operator==(const PossibleMistake&, const PossibleMistake&) = default;

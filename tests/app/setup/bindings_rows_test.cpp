@@ -142,6 +142,18 @@ TEST_F(BindingsFixture, OwnThresholdStartsAtTheGames)
     EXPECT_EQ(settings.notes[49].vel_threshold, uint8_t{55});
 }
 
+TEST_F(BindingsFixture, ForgetDropsTheNoteEverywhere)
+{
+    LiveMonitor live;
+    for (const uint8_t note : {uint8_t{36}, uint8_t{60}, uint8_t{49}})
+        note_live_hit(live, LiveEvent{{}, 0.0, 9, note, 90, MidiKind::NoteOn});
+    forget_note(settings, live, 60);
+    EXPECT_EQ(settings.notes.count(60), 0u);
+    EXPECT_EQ(live.notes.count(60), 0u);
+    EXPECT_EQ(live.piece_order, (std::vector<uint8_t>{36, 49}));
+    EXPECT_EQ(listed(""), (std::vector<uint8_t>{36, 38, 44, 49}));
+}
+
 TEST_F(BindingsFixture, ResetLanesKeepsLabelsAndThresholds)
 {
     settings.notes[36].lane = Lane::Red;

@@ -378,7 +378,12 @@ void check_scenario(const Scenario& s)
         if (m.kind == MistakeKind::Extra) {
             EXPECT_TRUE(std::count(r.extras.begin(), r.extras.end(), ExtraHit{m.hit, ExtraCause::ExtraStroke}));
         }
-        if (m.kind == MistakeKind::WrongLane) wrong_lanes_got.push_back(m.expected);
+        if (m.kind == MistakeKind::WrongLane) {
+            ASSERT_TRUE(m.expected.has_value());
+            wrong_lanes_got.push_back(*m.expected);
+        } else {
+            EXPECT_FALSE(m.expected.has_value());
+        }
     }
     std::sort(wrong_lanes_got.begin(), wrong_lanes_got.end());
     EXPECT_EQ(wrong_lanes_got, wrong_lanes);

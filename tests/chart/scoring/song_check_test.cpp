@@ -255,7 +255,7 @@ TEST(SongCheck, TwoHitsInOneWindow)
     EXPECT_DOUBLE_EQ(r.analysis.hits[r.extras[1].hit].t_ms, 3540.0);
     EXPECT_EQ(r.extras[1].cause, ExtraCause::ExtraStroke);
     ASSERT_EQ(r.mistakes.size(), 1u);
-    EXPECT_EQ(r.mistakes[0], (PossibleMistake{r.extras[1].hit, MistakeKind::Extra, Lane::Kick, 40.0}));
+    EXPECT_EQ(r.mistakes[0], (PossibleMistake{r.extras[1].hit, MistakeKind::Extra, std::nullopt, 40.0}));
     EXPECT_EQ(mistake_text(r.mistakes[0], 70, 70), "extra stroke near a chart note");
     EXPECT_FALSE(r.hit_links[r.extras[0].hit].linked);
 }
@@ -318,7 +318,7 @@ TEST(SongCheck, LateStrokeOutsideTheWindow)
         EXPECT_DOUBLE_EQ(r.misses[0].delta_ms, *c.delta);
         EXPECT_TRUE(r.extras.empty());
         ASSERT_EQ(r.mistakes.size(), 1u);
-        EXPECT_EQ(r.mistakes[0], (PossibleMistake{hit, MistakeKind::Timing, Lane::Kick, *c.delta}));
+        EXPECT_EQ(r.mistakes[0], (PossibleMistake{hit, MistakeKind::Timing, std::nullopt, *c.delta}));
         EXPECT_EQ(r.hit_links[hit], (HitLink{true, *c.delta}));
     }
     const Recording take = played(song, 0, {kick}).hit(2090, 36).build();
