@@ -28,11 +28,11 @@ namespace {
 // The App as the window shell runs it, on a page, with the long song; settings go to a temp folder.
 class PageBench {
 public:
-    explicit PageBench(uint8_t page)
+    explicit PageBench(uint8_t page, int minutes = 60)
     {
         appdata_.write("Stickwise/settings.json", R"({"dark_mode": true})");
         app_ = std::make_unique<App>(std::vector<std::string>{"stickwise"}, std::nullopt);
-        bench::Song song = bench::make_song(60);
+        bench::Song song = bench::make_song(minutes);
         AppState& state = app_->main;
         adopt_recording(state, std::move(song.take), false);
         state.chart = std::move(song.chart);
@@ -41,6 +41,7 @@ public:
     }
 
     AppState& state() { return app_->main; }
+    void mouse_move(ImVec2 pos) { gui_.mouse_move(pos); }
 
     void frame()
     {
@@ -166,6 +167,36 @@ void BM_SongCheckPage(benchmark::State& st)
     run_frames(st, bench);
 }
 BENCHMARK(BM_SongCheckPage)->Unit(benchmark::kMillisecond);
+
+// The timeline at a zoom (px/s) with the pointer on the plot, so each frame also looks for the
+// mark under it.
+void timeline_frames(benchmark::State& st, int minutes)
+{
+    PageBench bench(kResultsPage, minutes);
+    AppState& state = bench.state();
+    state.timeline.results_view = ResultsView::Timeline;
+    state.timeline.px_per_s = static_cast<double>(st.range(0));
+    bench.mouse_move({760.0f, 440.0f});
+    bench.frame();
+    run_frames(st, bench);
+}
+
+void BM_ResultsTimeline(benchmark::State& st) { timeline_frames(st, 60); }
+BENCHMARK(BM_ResultsTimeline)->Arg(5)->Arg(100)->Arg(1500)->Unit(benchmark::kMillisecond);
+
+// The same frame of a one-minute song: the 60-minute one should cost about as much.
+void BM_ResultsTimelineOneMinute(benchmark::State& st) { timeline_frames(st, 1); }
+BENCHMARK(BM_ResultsTimelineOneMinute)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_SongCheckEditingRange(benchmark::State& st)
+{
+    PageBench bench(kSongCheckPage);
+    AppState& state = bench.state();
+    if (state.song_check && state.song_check->ok())
+        state.pending_range = SongRange{state.song_check->value().range_start_ms, state.song_check->value().range_end_ms};
+    run_frames(st, bench);
+}
+BENCHMARK(BM_SongCheckEditingRange)->Unit(benchmark::kMillisecond);
 
 void BM_SettingsPage(benchmark::State& st)
 {
