@@ -17,6 +17,8 @@
 #include <stb/stb_image_write.h>
 
 #include "app/app.h"
+#include "app/demo.h"
+#include "app/open_files.h"
 #include "platform/fonts.h"
 #include "platform/window_shell.h"
 #include "support/scoped_env.h"
@@ -63,6 +65,21 @@ void on_page(App& app, uint8_t page)
     app.main.page = page;
 }
 
+// The demo take opened as a file, as a drummer's own recording would be, so its notes are listed.
+void with_demo_take(App& app, uint8_t page)
+{
+    test::TempDir dir;
+    dir.write("demo-take.json", std::string(demo_recording_text()));
+    open_paths(app.main, {dir.path() / "demo-take.json"});
+    on_page(app, page);
+}
+
+// An empty spot near the right edge of the page's first card.
+std::vector<Probe> first_card(const ShotView& v)
+{
+    return {{"card", v.width - 80, 130, v.dark ? 0x1A1C25u : 0xFFFFFFu}};
+}
+
 // ---- The table ------------------------------------------------------------------------------------
 
 std::vector<Shot> shots()
@@ -72,6 +89,19 @@ std::vector<Shot> shots()
         {"bindings-empty", [](App& app) { on_page(app, kBindingsPage); }},
         {"results-empty", [](App& app) { on_page(app, kResultsPage); }},
         {"song-check-empty", [](App& app) { on_page(app, kSongCheckPage); }},
+        {"bindings", [](App& app) { with_demo_take(app, kBindingsPage); }, 4, first_card},
+        {"bindings-edited", [](App& app) {
+             with_demo_take(app, kBindingsPage);
+             Settings& s = app.main.settings;
+             s.game_vel_threshold = 30;
+             s.notes[38].label = "Main snare";
+             s.notes[42].vel_threshold = 45;
+             s.notes[48].lane.reset();
+             ensure_note_setup(s, 60);  // never hit: it can be forgotten
+             s.bindings_confirmed = true;
+         }, 4, first_card},
+        {"settings", [](App& app) { with_demo_take(app, kSettingsPage); }, 4, first_card},
+        {"help", [](App& app) { with_demo_take(app, kHelpPage); }, 4, first_card},
     };
 }
 
