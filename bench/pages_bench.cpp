@@ -2,9 +2,12 @@
 // theme, with a 60-minute take and its chart loaded and the results already computed.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "app/app.h"
 #include "app/takes.h"
@@ -17,9 +20,10 @@ namespace stickwise {
 namespace {
 
 // The App as the window shell runs it, on a page, with the long song; settings go to a temp folder.
+// `setup` changes the state before the results are computed.
 class PageBench {
 public:
-    explicit PageBench(uint8_t page)
+    explicit PageBench(uint8_t page, const std::function<void(AppState&)>& setup = {})
     {
         appdata_.write("Stickwise/settings.json", R"({"dark_mode": true})");
         app_ = std::make_unique<App>(std::vector<std::string>{"stickwise"}, std::nullopt);
@@ -28,6 +32,7 @@ public:
         adopt_recording(state, std::move(song.take), false);
         state.chart = std::move(song.chart);
         state.page = page;
+        if (setup) setup(state);
         frame();  // computes the results, so that the timed frames only draw
     }
 
@@ -64,9 +69,20 @@ void BM_LiveMonitorPage(benchmark::State& st)
 }
 BENCHMARK(BM_LiveMonitorPage)->Unit(benchmark::kMillisecond);
 
+// Every MIDI note bound, labelled and given its own threshold: the longest list the page can show.
+void every_note_set_up(AppState& state)
+{
+    for (int n = 0; n < 128; ++n) {
+        NoteSetup& setup = state.settings.notes[static_cast<uint8_t>(n)];
+        setup.lane = static_cast<Lane>(n % kLaneCount);
+        setup.vel_threshold = static_cast<uint8_t>(n % 100);
+        setup.label = fmt::format("Pad {}", n);
+    }
+}
+
 void BM_BindingsPage(benchmark::State& st)
 {
-    PageBench bench(kBindingsPage);
+    PageBench bench(kBindingsPage, every_note_set_up);
     run_frames(st, bench);
 }
 BENCHMARK(BM_BindingsPage)->Unit(benchmark::kMillisecond);

@@ -80,7 +80,7 @@ GridLayout grid_layout(const BindingsView& view)
         g.total += g.widths[static_cast<size_t>(g.count)];
         ++g.count;
     }
-    g.total += g.gap * static_cast<float>(g.count);
+    g.total += g.gap * static_cast<float>(g.count - 1);  // no padding outside the first and last
     return g;
 }
 

@@ -76,14 +76,13 @@ struct BindingsPageFixture : ::testing::Test {
         gui.frame(page());
     }
 
-    // Columns of the grid drawn in the last frame; 0 without one.
-    int grid_columns() const
+    // The grid drawn in the last frame.
+    const ImGuiTable* grid() const
     {
-        const ImGuiContext& g = *GImGui;
+        ImGuiContext& g = *GImGui;
         for (int n = 0; n < g.Tables.GetMapSize(); ++n)
-            if (const ImGuiTable* t = const_cast<ImPool<ImGuiTable>&>(g.Tables).TryGetMapData(n))
-                if (t->LastFrameActive == g.FrameCount) return t->ColumnsCount;
-        return 0;
+            if (const ImGuiTable* t = g.Tables.TryGetMapData(n); t && t->LastFrameActive == g.FrameCount) return t;
+        return nullptr;
     }
 };
 
@@ -187,11 +186,27 @@ TEST_F(BindingsPageFixture, HitsAndMedianFromA816WideCard)
     width = 815.0f + 28.0f;  // the card's margins are 14 px
     gui.frame(page());
     gui.frame(page());
-    EXPECT_EQ(grid_columns(), 6);
+    ASSERT_TRUE(grid());
+    EXPECT_EQ(grid()->ColumnsCount, 6);
     width += 1.0f;
     gui.frame(page());
     gui.frame(page());
-    EXPECT_EQ(grid_columns(), 8);
+    ASSERT_TRUE(grid());
+    EXPECT_EQ(grid()->ColumnsCount, 8);
+}
+
+TEST_F(BindingsPageFixture, TheGridScrollsOnlySideways)
+{
+    for (const float w : {420.0f, 843.0f, 1004.0f}) {
+        SCOPED_TRACE(w);
+        width = w;
+        gui.frame(page());
+        gui.frame(page());
+        ASSERT_TRUE(grid());
+        const ImGuiWindow* area = grid()->InnerWindow;
+        EXPECT_EQ(area->ScrollMax.y, 0.0f);
+        EXPECT_EQ(area->ScrollMax.x > 0.0f, w < 500.0f);
+    }
 }
 
 TEST_F(BindingsPageFixture, ViewResultsOnlyWithResults)
