@@ -3,14 +3,22 @@
 // monitor replays a 60-minute take of its own.
 #include <benchmark/benchmark.h>
 
+<<<<<<< HEAD
 #include <algorithm>
+=======
+#include <functional>
+>>>>>>> setup
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+<<<<<<< HEAD
 #include <imgui_internal.h>
+=======
+#include <fmt/format.h>
+>>>>>>> setup
 
 #include "app/app.h"
 #include "app/live/live_monitor.h"
@@ -26,9 +34,14 @@ namespace stickwise {
 namespace {
 
 // The App as the window shell runs it, on a page, with the long song; settings go to a temp folder.
+// `setup` changes the state before the results are computed.
 class PageBench {
 public:
+<<<<<<< HEAD
     explicit PageBench(uint8_t page, int minutes = 60)
+=======
+    explicit PageBench(uint8_t page, const std::function<void(AppState&)>& setup = {})
+>>>>>>> setup
     {
         appdata_.write("Stickwise/settings.json", R"({"dark_mode": true})");
         app_ = std::make_unique<App>(std::vector<std::string>{"stickwise"}, std::nullopt);
@@ -37,6 +50,7 @@ public:
         adopt_recording(state, std::move(song.take), false);
         state.chart = std::move(song.chart);
         state.page = page;
+        if (setup) setup(state);
         frame();  // computes the results, so that the timed frames only draw
     }
 
@@ -147,9 +161,20 @@ void BM_LiveMonitorPage(benchmark::State& st)
 }
 BENCHMARK(BM_LiveMonitorPage)->ArgName("messages")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Every MIDI note bound, labelled and given its own threshold: the longest list the page can show.
+void every_note_set_up(AppState& state)
+{
+    for (int n = 0; n < 128; ++n) {
+        NoteSetup& setup = state.settings.notes[static_cast<uint8_t>(n)];
+        setup.lane = static_cast<Lane>(n % kLaneCount);
+        setup.vel_threshold = static_cast<uint8_t>(n % 100);
+        setup.label = fmt::format("Pad {}", n);
+    }
+}
+
 void BM_BindingsPage(benchmark::State& st)
 {
-    PageBench bench(kBindingsPage);
+    PageBench bench(kBindingsPage, every_note_set_up);
     run_frames(st, bench);
 }
 BENCHMARK(BM_BindingsPage)->Unit(benchmark::kMillisecond);

@@ -262,6 +262,21 @@ std::function<std::string(const platform::Screenshot&, const ShotView&)> review_
     };
 }
 
+// The demo take opened as a file, as a drummer's own recording would be, so its notes are listed.
+void with_demo_take(App& app, uint8_t page)
+{
+    test::TempDir dir;
+    dir.write("demo-take.json", std::string(demo_recording_text()));
+    open_paths(app.main, {dir.path() / "demo-take.json"});
+    on_page(app, page);
+}
+
+// An empty spot near the right edge of the page's first card.
+std::vector<Probe> first_card(const ShotView& v)
+{
+    return {{"card", v.width - 80, 130, ui::apply_palette(v.dark).card}};
+}
+
 // ---- The table ------------------------------------------------------------------------------------
 
 std::vector<Shot> shots()
@@ -298,6 +313,19 @@ std::vector<Shot> shots()
              app.demo->pending_range = SongRange{2000.0, take_length_ms(take, hits_of_recording(take)) - 3000.0};
          },
          4, nullptr, {kFull, kCompact}, {false, true}, review_check()},
+        {"bindings", [](App& app) { with_demo_take(app, kBindingsPage); }, 4, first_card},
+        {"bindings-edited", [](App& app) {
+             with_demo_take(app, kBindingsPage);
+             Settings& s = app.main.settings;
+             s.game_vel_threshold = 30;
+             s.notes[38].label = "Main snare";
+             s.notes[42].vel_threshold = 45;
+             s.notes[48].lane.reset();
+             ensure_note_setup(s, 60);  // never hit: it can be forgotten
+             s.bindings_confirmed = true;
+         }, 4, first_card},
+        {"settings", [](App& app) { with_demo_take(app, kSettingsPage); }, 4, first_card},
+        {"help", [](App& app) { with_demo_take(app, kHelpPage); }, 4, first_card},
     };
 }
 
