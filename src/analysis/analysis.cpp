@@ -58,22 +58,17 @@ std::array<NoteP90, 256> p90_of(const NoteHistograms& velocities)
     return out;
 }
 
-// The hits of each pad, and where each hit sits in its pad's list.
+// The hits of each pad, in time order.
 struct PadLists {
     std::array<size_t, 256> slot_of_note{};
     GroupedHits members;
-    std::vector<uint32_t> position;
 
-    explicit PadLists(const std::vector<Hit>& hits) : position(hits.size())
+    explicit PadLists(const std::vector<Hit>& hits)
     {
         for (size_t n = 0; n < 256; ++n) slot_of_note[n] = pad_slot(static_cast<uint8_t>(n));
         members = GroupedHits(
             kPadSlots, hits.size(), [](size_t k) { return k; },
             [&](size_t i) { return slot_of_note[hits[i].note]; });
-        for (size_t slot = 0; slot < kPadSlots; ++slot) {
-            const std::span<const size_t> list = members.of(slot);
-            for (size_t k = 0; k < list.size(); ++k) position[list[k]] = static_cast<uint32_t>(k);
-        }
     }
 };
 
@@ -122,6 +117,9 @@ private:
     void add(size_t i, Flag flag)
     {
         found_[i] = static_cast<uint8_t>(found_[i] | flag_bit(flag.kind));
+        // A flagged hit often gets a second flag (a soft double is also under the threshold):
+        // room for two saves growing the list.
+        if (flags_[i].empty()) flags_[i].reserve(2);
         flags_[i].push_back(flag);
     }
 
@@ -171,7 +169,8 @@ private:
     bool in_steady_pattern(size_t victim) const
     {
         const std::span<const size_t> pad = pads_.members.of(pads_.slot_of_note[hits_[victim].note]);
-        const size_t at = pads_.position[victim];
+        // Few hits are ever asked about, so their place in the pad's list is looked up.
+        const size_t at = static_cast<size_t>(std::lower_bound(pad.begin(), pad.end(), victim) - pad.begin());
         const auto t = [&](size_t k) { return hits_[pad[k]].t_ms; };
 
         const auto latest_before = [&](size_t from, double limit) -> std::optional<size_t> {
@@ -273,11 +272,11 @@ void count_events(const Recording& take, AnalysisResult& result)
     result.duration_ms = std::max(take.elapsed_ms, last);
 }
 
-std::vector<NoteStats> note_statistics(const AnalysisResult& result, const Flagger& flagger)
+// `clean` receives the velocities of the real strokes.
+std::vector<NoteStats> note_statistics(const AnalysisResult& result, const Flagger& flagger, NoteHistograms& clean)
 {
     std::array<NoteStats, 256> stats{};
     const NoteHistograms& all = flagger.velocities();
-    NoteHistograms clean;
     for (size_t i = 0; i < result.hits.size(); ++i) {
         const Hit& hit = result.hits[i];
         NoteStats& s = stats[hit.note];
@@ -348,8 +347,9 @@ AnalysisResult analyze_take(const Recording& take, const Settings& settings, con
     flagger.per_hit_pass();
     result.missing = find_missing(result.hits, flagger);
     count_events(take, result);
-    result.note_stats = note_statistics(result, flagger);
-    result.findings = findings::build_findings(result, settings, notes, flagger.flag_bits());
+    NoteHistograms clean;
+    result.note_stats = note_statistics(result, flagger, clean);
+    result.findings = findings::build_findings(result, settings, notes, flagger.flag_bits(), clean);
     return result;
 }
 

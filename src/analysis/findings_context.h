@@ -18,9 +18,10 @@ namespace stickwise::findings {
 
 class Context {
 public:
-    // `flag_bits` holds the flag_bit of every kind each hit carries.
+    // `flag_bits` holds the flag_bit of every kind each hit carries; `clean_velocities` counts
+    // the velocities of the hits without a pair flag.
     Context(const AnalysisResult& analysis, const Settings& settings, const NoteTable& notes,
-            std::span<const uint8_t> flag_bits);
+            std::span<const uint8_t> flag_bits, const NoteHistograms& clean_velocities);
 
     const AnalysisResult& analysis;
     const Settings& settings;
@@ -50,7 +51,7 @@ public:
     std::string note_list(const std::vector<std::pair<uint8_t, size_t>>& counts) const;
 
 private:
-    NoteHistograms clean_velocities_;
+    const NoteHistograms& clean_velocities_;
     std::vector<uint8_t> flagged_;
     std::vector<size_t> flagged_hits_;
     GroupedHits flagged_of_note_;
@@ -80,9 +81,9 @@ bool is_kick_note(uint8_t note);
 
 std::string join(const std::vector<std::string>& items, std::string_view separator);
 
-// As build_findings, with the flags of each hit already gathered into `flag_bits`.
+// As build_findings, with what the analysis has gathered already (see Context).
 std::vector<Finding> build_findings(const AnalysisResult& analysis, const Settings& settings, const NoteTable& notes,
-                                    std::span<const uint8_t> flag_bits);
+                                    std::span<const uint8_t> flag_bits, const NoteHistograms& clean_velocities);
 
 // Each appends the findings of one kind in the order they are listed to drummers.
 void pad_zone_findings(const Context& c, std::vector<Finding>& out);
