@@ -44,8 +44,9 @@ class JackServer {
 public:
     static constexpr uint32_t kSampleRate = 48000;
 
-    // Empty `error` on success.
-    JackServer(uint32_t period_frames, const std::string& log_path, std::string& error)
+    // Empty `error` on success. Without `sync` the server runs as a user's would, skipping the
+    // cycle of a late client (an xrun).
+    JackServer(uint32_t period_frames, const std::string& log_path, std::string& error, bool sync = true)
     {
         static std::atomic<int> counter{0};
         name_ = "stickwise-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
@@ -56,6 +57,7 @@ public:
         // in it) skipped, or being dropped from the graph.
         std::vector<std::string> args = {"jackd", "--no-realtime", "--sync", "-t", "5000", "-n", name_, "-d", "dummy",
                                          "-r", rate, "-p", period, "-C", "0", "-P", "0"};
+        if (!sync) args.erase(args.begin() + 2);
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
