@@ -211,45 +211,55 @@ private:
 
 std::vector<MissingHit> find_missing(const std::vector<Hit>& hits, const Flagger& flagger)
 {
+    // The clean hits of every pad, in time order, gathered in one pass over the take: each pad's
+    // times and notes sit where its members sit in the pad lists.
+    const GroupedHits& members = flagger.pads().members;
+    const auto& slot_of_note = flagger.pads().slot_of_note;
+    std::vector<double> times(hits.size());
+    std::vector<uint8_t> notes(hits.size());
+    std::array<size_t, kPadSlots> clean_count{};
+    for (size_t i = 0; i < hits.size(); ++i) {
+        if (!flagger.clean(i)) continue;
+        const size_t slot = slot_of_note[hits[i].note];
+        const size_t at = members.start(slot) + clean_count[slot]++;
+        times[at] = hits[i].t_ms;
+        notes[at] = hits[i].note;
+    }
+
     std::vector<MissingHit> missing;
-    std::vector<size_t> clean;
-    std::vector<double> times;
-    std::vector<double> d;
     const size_t pedal = pad_slot(kHiHatPedalNote);
     for (size_t slot = 0; slot < kPadSlots; ++slot) {
-        const std::span<const size_t> members = flagger.pads().members.of(slot);
-        if (slot == pedal || members.size() < kMinCleanForMissing) continue;
-        clean.clear();
-        times.clear();
-        for (size_t i : members)
-            if (flagger.clean(i)) {
-                clean.push_back(i);
-                times.push_back(hits[i].t_ms);
-            }
-        if (clean.size() < kMinCleanForMissing) continue;
-
-        d.clear();
-        for (size_t k = 1; k < times.size(); ++k) d.push_back(times[k] - times[k - 1]);
-        for (size_t k = kMissingSide; k + kMissingSide < d.size(); ++k) {
-            // Cheap necessary conditions first: a gap of about two beats, and the beat before it
-            // clearly shorter. Most intervals of a take fail here.
-            // Steady neighbours lie within 15 % of the median m, and the gap is 1.8-2.2 m: each
-            // neighbour is then 0.386-0.639 of the gap (the bounds below leave room for rounding).
-            if (!(d[k] >= kMissingMinRatio * kMissingMinMs && d[k] <= kMissingMaxRatio * kMissingMaxMs)) continue;
-            if (!(d[k - 1] <= 0.65 * d[k] && d[k - 1] >= 0.38 * d[k])) continue;
-            if (!(d[k + 1] <= 0.65 * d[k] && d[k + 1] >= 0.38 * d[k])) continue;
+        const size_t n = clean_count[slot];
+        if (slot == pedal || n < kMinCleanForMissing) continue;
+        const double* t = times.data() + members.start(slot);
+        const uint8_t* note = notes.data() + members.start(slot);
+        // d(k): the interval after clean hit k.
+        const auto d = [&](size_t k) { return t[k + 1] - t[k]; };
+        for (size_t k = kMissingSide; k + kMissingSide + 1 < n; ++k) {
+            // Cheap necessary conditions first: a gap of about two beats, and the beats either
+            // side of it clearly shorter. Steady neighbours lie within 15 % of the median m, and
+            // the gap is 1.8-2.2 m: each neighbour is then 0.386-0.639 of the gap (the bounds below
+            // leave room for rounding). Most intervals of a take fail here.
+            const double gap = d(k);
+            if (!(gap >= kMissingMinRatio * kMissingMinMs && gap <= kMissingMaxRatio * kMissingMaxMs)) continue;
+            const double before = d(k - 1);
+            const double after = d(k + 1);
+            if (!(before <= 0.65 * gap && before >= 0.38 * gap)) continue;
+            if (!(after <= 0.65 * gap && after >= 0.38 * gap)) continue;
 
             std::array<double, 2 * kMissingSide> around{};
-            std::copy_n(d.begin() + static_cast<std::ptrdiff_t>(k - kMissingSide), kMissingSide, around.begin());
-            std::copy_n(d.begin() + static_cast<std::ptrdiff_t>(k + 1), kMissingSide, around.begin() + kMissingSide);
+            for (size_t j = 0; j < kMissingSide; ++j) {
+                around[j] = d(k - kMissingSide + j);
+                around[kMissingSide + j] = d(k + 1 + j);
+            }
             std::sort(around.begin(), around.end());
             const double m = around[kMissingSide];
             if (m < kMissingMinMs || m > kMissingMaxMs) continue;
             const bool steady = std::all_of(around.begin(), around.end(),
                                             [&](double x) { return std::abs(x - m) <= kMissingSpread * m; });
-            const double ratio = d[k] / m;
+            const double ratio = gap / m;
             if (steady && ratio >= kMissingMinRatio && ratio <= kMissingMaxRatio)
-                missing.push_back(MissingHit{hits[clean[k]].note, times[k] + m});
+                missing.push_back(MissingHit{note[k], t[k] + m});
         }
     }
     std::stable_sort(missing.begin(), missing.end(), [](const MissingHit& a, const MissingHit& b) {
