@@ -168,7 +168,7 @@ private:
     // A hit in an even rhythm on its own pad is played, whatever else sounded next to it.
     bool in_steady_pattern(size_t victim) const
     {
-        const std::span<const size_t> pad = pads_.members.of(pads_.slot_of_note[hits_[victim].note]);
+        const std::span<const uint32_t> pad = pads_.members.of(pads_.slot_of_note[hits_[victim].note]);
         // Few hits are ever asked about, so their place in the pad's list is looked up.
         const size_t at = static_cast<size_t>(std::lower_bound(pad.begin(), pad.end(), victim) - pad.begin());
         const auto t = [&](size_t k) { return hits_[pad[k]].t_ms; };

@@ -44,7 +44,7 @@ public:
     bool flagged(size_t hit) const { return flagged_[hit] != 0; }
     // Indices of those hits, in time order; of all notes or of one.
     const std::vector<size_t>& flagged_hits() const { return flagged_hits_; }
-    std::span<const size_t> flagged_hits_of(uint8_t note) const { return flagged_of_note_.of(note); }
+    std::span<const uint32_t> flagged_hits_of(uint8_t note) const { return flagged_of_note_.of(note); }
     // The largest velocity among the note's flagged hits; none when it has none.
     std::optional<uint8_t> loudest_flagged(uint8_t note) const { return loudest_flagged_[note]; }
     // "Snare head (38) x12, Snare rim (40) x3".
