@@ -3,22 +3,16 @@
 // monitor replays a 60-minute take of its own.
 #include <benchmark/benchmark.h>
 
-<<<<<<< HEAD
 #include <algorithm>
-=======
 #include <functional>
->>>>>>> setup
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-<<<<<<< HEAD
 #include <imgui_internal.h>
-=======
 #include <fmt/format.h>
->>>>>>> setup
 
 #include "app/app.h"
 #include "app/live/live_monitor.h"
@@ -37,11 +31,7 @@ namespace {
 // `setup` changes the state before the results are computed.
 class PageBench {
 public:
-<<<<<<< HEAD
-    explicit PageBench(uint8_t page, int minutes = 60)
-=======
-    explicit PageBench(uint8_t page, const std::function<void(AppState&)>& setup = {})
->>>>>>> setup
+    explicit PageBench(uint8_t page, int minutes = 60, const std::function<void(AppState&)>& setup = {})
     {
         appdata_.write("Stickwise/settings.json", R"({"dark_mode": true})");
         app_ = std::make_unique<App>(std::vector<std::string>{"stickwise"}, std::nullopt);
@@ -174,7 +164,7 @@ void every_note_set_up(AppState& state)
 
 void BM_BindingsPage(benchmark::State& st)
 {
-    PageBench bench(kBindingsPage, every_note_set_up);
+    PageBench bench(kBindingsPage, 60, every_note_set_up);
     run_frames(st, bench);
 }
 BENCHMARK(BM_BindingsPage)->Unit(benchmark::kMillisecond);
