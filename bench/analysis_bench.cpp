@@ -6,6 +6,7 @@
 #include <random>
 
 #include "analysis/analysis.h"
+#include "targets.h"
 
 namespace {
 
@@ -128,19 +129,27 @@ void BM_AnalyzeTake(benchmark::State& state)
     const Recording take = TakeGenerator(static_cast<size_t>(state.range(0))).generate();
     stickwise::Settings settings;
     settings.game_vel_threshold = 20;
-    size_t flagged = 0;
     for (auto _ : state) {
         const auto result = stickwise::analyze_take(take, settings);
-        flagged = std::count_if(result.flags.begin(), result.flags.end(), [](const auto& f) { return !f.empty(); });
         benchmark::DoNotOptimize(result.findings.data());
     }
+    const auto result = stickwise::analyze_take(take, settings);
+    const auto flagged = std::count_if(result.flags.begin(), result.flags.end(), [](const auto& f) { return !f.empty(); });
     state.SetComplexityN(state.range(0));
     state.counters["take_min"] = take.elapsed_ms / 60000.0;
     state.counters["flagged"] = static_cast<double>(flagged);
 }
 // 40,000 hits is about an hour of playing.
-BENCHMARK(BM_AnalyzeTake)->Arg(1000)->Arg(10000)->Arg(40000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_AnalyzeTake)->Arg(1000)->Arg(10000)->Arg(40000)->Arg(100000)->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN)->Repetitions(3);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    stickwise::bench::TargetReporter reporter;
+    if (!stickwise::bench::run_benchmarks(argc, argv, reporter)) return 1;
+    stickwise::bench::Targets targets(reporter);
+    targets.at_most_ms("BM_AnalyzeTake/40000", 2.0, "analyze_take, 40,000 hits");
+    return targets.exit_status();
+}

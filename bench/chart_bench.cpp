@@ -1,13 +1,17 @@
 // Reading charts from memory: a 10- and a 60-minute Expert chart (about 5,000 and 30,000 notes,
-// 200 and 1,200 tempo changes) as .chart text and as a drum MIDI file.
+// 200 and 1,200 tempo changes) as .chart text and as a drum MIDI file. The load benchmarks time
+// all that load_chart_file does with the bytes (the UTF-8 step and the parse), the parse ones
+// the parser alone.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "chart/chart.h"
+#include "chart/chart_file.h"
 #include "chart/chart_text.h"
 #include "chart/midi_chart.h"
 #include "support/smf_writer.h"
+#include "targets.h"
 
 namespace {
 
@@ -92,7 +96,27 @@ void ChartText(benchmark::State& state)
     state.counters["notes"] = static_cast<double>(notes);
     state.counters["bytes"] = static_cast<double>(text.size());
 }
-BENCHMARK(ChartText)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChartText)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+template <bool kMidi>
+void ChartLoad(benchmark::State& state)
+{
+    const int minutes = static_cast<int>(state.range(0));
+    const std::string bytes = kMidi ? midi_chart(minutes) : chart_text(minutes);
+    std::size_t notes = 0;
+    for (auto _ : state) {
+        auto chart = stickwise::read_chart_bytes(bytes, kMidi, stickwise::Difficulty::Expert);
+        if (!chart.ok()) state.SkipWithError(chart.error().c_str());
+        notes = chart.ok() ? chart.value().notes.size() : 0;
+        benchmark::DoNotOptimize(chart);
+    }
+    state.counters["notes"] = static_cast<double>(notes);
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+void ChartTextLoad(benchmark::State& state) { ChartLoad<false>(state); }
+void MidiChartLoad(benchmark::State& state) { ChartLoad<true>(state); }
+BENCHMARK(ChartTextLoad)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(MidiChartLoad)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 void MidiChart(benchmark::State& state)
 {
@@ -107,8 +131,16 @@ void MidiChart(benchmark::State& state)
     state.counters["notes"] = static_cast<double>(notes);
     state.counters["bytes"] = static_cast<double>(file.size());
 }
-BENCHMARK(MidiChart)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(MidiChart)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    stickwise::bench::TargetReporter reporter;
+    if (!stickwise::bench::run_benchmarks(argc, argv, reporter)) return 1;
+    stickwise::bench::Targets targets(reporter);
+    targets.at_most_ms("ChartTextLoad/10", 0.4, ".chart load, 10 minutes");
+    targets.at_most_ms("MidiChartLoad/10", 0.25, ".mid load, 10 minutes");
+    return targets.exit_status();
+}

@@ -6,46 +6,11 @@
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <thread>
 #include <vector>
 
 #include "midi_in/capture.h"
-
-namespace {
-
-// Allocations made on a thread while its flag is set: the callback's, not the drain thread's.
-thread_local bool t_counting = false;
-thread_local uint64_t t_allocations = 0;
-
-// Every plain form is replaced, so that each allocation and its release meet in malloc and free.
-void* counted_malloc(std::size_t size)
-{
-    if (t_counting) ++t_allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-void* counted_or_throw(std::size_t size)
-{
-    if (void* p = counted_malloc(size)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return counted_or_throw(size); }
-void* operator new[](std::size_t size) { return counted_or_throw(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return counted_malloc(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return counted_malloc(size); }
-// GCC cannot tell that these pair with the replaced operator new above.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "support/malloc_new.h"
 
 namespace stickwise {
 namespace {
@@ -95,31 +60,31 @@ void run(benchmark::State& state, bool gui_drain)
     };
 
     // A first take as long as the measured one: its log grows, chunk by chunk.
-    t_allocations = 0;
+    test::allocations = 0;
     for (int64_t i = 0; i < state.max_iterations; ++i) {
         const auto message = message_now();
-        t_counting = true;
+        test::count_allocations = true;
         midi_input_callback(timestamp_us, message, shared, Clock::now());
-        t_counting = false;
+        test::count_allocations = false;
     }
-    const uint64_t first_take_allocations = t_allocations;
+    const uint64_t first_take_allocations = test::allocations;
     benchmark::DoNotOptimize(take_captured_events(shared));
     start_capture(shared, Clock::now());
 
     // The second take, measured: it finds the first take's chunks.
-    t_allocations = 0;
+    test::allocations = 0;
     for (auto _ : state) {
         const auto message = message_now();
         const auto t0 = Clock::now();
-        t_counting = true;
+        test::count_allocations = true;
         midi_input_callback(timestamp_us, message, shared, t0);
-        t_counting = false;
+        test::count_allocations = false;
         const auto t1 = Clock::now();
         ns.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count());
     }
     const double messages = double(state.iterations());
     state.counters["first_take_allocs_per_msg"] = double(first_take_allocations) / messages;
-    state.counters["allocs_per_msg"] = double(t_allocations) / messages;
+    state.counters["allocs_per_msg"] = double(test::allocations) / messages;
     stop.store(true);
     if (gui.joinable()) gui.join();
 

@@ -24,3 +24,13 @@ foreach(variant "full;1220;800" "compact;900;600;--compact")
     COMMAND $<TARGET_FILE:close_request_check> $<TARGET_FILE:stickwise> ${variant}
     ENVIRONMENT "APPDATA=${CMAKE_BINARY_DIR}/window-test-${name}")
 endforeach()
+
+# The smoke test as CI runs it: the demo's checks, a captured frame and the success line, at both sizes.
+# The script runs xvfb-run itself, under a timeout, so that it can check the exit status.
+foreach(variant "full;1220x800" "compact;900x600;--compact")
+  list(POP_FRONT variant name)
+  add_test(NAME stickwise_smoke_${name}
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/app/smoke_run.sh $<TARGET_FILE:stickwise> ${variant})
+  set_tests_properties(stickwise_smoke_${name} PROPERTIES TIMEOUT 70 RESOURCE_LOCK xvfb
+    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+endforeach()

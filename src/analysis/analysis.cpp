@@ -7,6 +7,8 @@
 #include <compare>
 #include <optional>
 
+#include "analysis/findings_context.h"
+#include "analysis/grouped_hits.h"
 #include "analysis/velocity_histogram.h"
 
 namespace stickwise {
@@ -46,20 +48,27 @@ size_t pad_slot(uint8_t note)
 }
 
 
-// The hits of each pad, and where each hit sits in its pad's list.
+std::array<NoteP90, 256> p90_of(const NoteHistograms& velocities)
+{
+    std::array<NoteP90, 256> out{};
+    for (size_t n = 0; n < 256; ++n) {
+        const VelocityHistogram& v = velocities.of(static_cast<uint8_t>(n));
+        out[n] = NoteP90{v.count(), v.pick(0.9)};
+    }
+    return out;
+}
+
+// The hits of each pad, in time order.
 struct PadLists {
     std::array<size_t, 256> slot_of_note{};
-    std::vector<std::vector<size_t>> members = std::vector<std::vector<size_t>>(kPadSlots);
-    std::vector<size_t> position;
+    GroupedHits members;
 
-    explicit PadLists(const std::vector<Hit>& hits) : position(hits.size())
+    explicit PadLists(const std::vector<Hit>& hits)
     {
         for (size_t n = 0; n < 256; ++n) slot_of_note[n] = pad_slot(static_cast<uint8_t>(n));
-        for (size_t i = 0; i < hits.size(); ++i) {
-            auto& list = members[slot_of_note[hits[i].note]];
-            position[i] = list.size();
-            list.push_back(i);
-        }
+        members = GroupedHits(
+            kPadSlots, hits.size(), [](size_t k) { return k; },
+            [&](size_t i) { return slot_of_note[hits[i].note]; });
     }
 };
 
@@ -67,8 +76,10 @@ class Flagger {
 public:
     Flagger(AnalysisResult& result, const Settings& settings, const NoteTable& notes)
         : hits_(result.hits), flags_(result.flags), settings_(settings), notes_(notes), pads_(result.hits),
-          p90_(note_p90(result.hits)), found_(result.hits.size(), 0)
+          found_(result.hits.size(), 0)
     {
+        for (const Hit& hit : hits_) velocities_.add(hit.note, hit.velocity);
+        p90_ = p90_of(velocities_);
     }
 
     void pair_pass()
@@ -98,11 +109,17 @@ public:
     // A hit carries at most one flag of each kind.
     bool has(size_t i, FlagKind kind) const { return (found_[i] & flag_bit(kind)) != 0; }
     const PadLists& pads() const { return pads_; }
+    // Velocities of all hits of each note.
+    const NoteHistograms& velocities() const { return velocities_; }
+    std::span<const uint8_t> flag_bits() const { return found_; }
 
 private:
     void add(size_t i, Flag flag)
     {
         found_[i] = static_cast<uint8_t>(found_[i] | flag_bit(flag.kind));
+        // A flagged hit often gets a second flag (a soft double is also under the threshold):
+        // room for two saves growing the list.
+        if (flags_[i].empty()) flags_[i].reserve(2);
         flags_[i].push_back(flag);
     }
 
@@ -151,8 +168,9 @@ private:
     // A hit in an even rhythm on its own pad is played, whatever else sounded next to it.
     bool in_steady_pattern(size_t victim) const
     {
-        const std::vector<size_t>& pad = pads_.members[pads_.slot_of_note[hits_[victim].note]];
-        const size_t at = pads_.position[victim];
+        const std::span<const uint32_t> pad = pads_.members.of(pads_.slot_of_note[hits_[victim].note]);
+        // Few hits are ever asked about, so their place in the pad's list is looked up.
+        const size_t at = static_cast<size_t>(std::lower_bound(pad.begin(), pad.end(), victim) - pad.begin());
         const auto t = [&](size_t k) { return hits_[pad[k]].t_ms; };
 
         const auto latest_before = [&](size_t from, double limit) -> std::optional<size_t> {
@@ -186,42 +204,62 @@ private:
     const Settings& settings_;
     const NoteTable& notes_;
     PadLists pads_;
+    NoteHistograms velocities_;
     std::array<NoteP90, 256> p90_;
     std::vector<uint8_t> found_;  // bit per flag kind, per hit
 };
 
 std::vector<MissingHit> find_missing(const std::vector<Hit>& hits, const Flagger& flagger)
 {
-    std::vector<MissingHit> missing;
-    std::vector<size_t> clean;
-    std::vector<double> times;
-    for (size_t slot = 0; slot < kPadSlots; ++slot) {
-        if (slot == pad_slot(kHiHatPedalNote)) continue;
-        clean.clear();
-        for (size_t i : flagger.pads().members[slot])
-            if (flagger.clean(i)) clean.push_back(i);
-        if (clean.size() < kMinCleanForMissing) continue;
+    // The clean hits of every pad, in time order, gathered in one pass over the take: each pad's
+    // times and notes sit where its members sit in the pad lists.
+    const GroupedHits& members = flagger.pads().members;
+    const auto& slot_of_note = flagger.pads().slot_of_note;
+    std::vector<double> times(hits.size());
+    std::vector<uint8_t> notes(hits.size());
+    std::array<size_t, kPadSlots> clean_count{};
+    for (size_t i = 0; i < hits.size(); ++i) {
+        if (!flagger.clean(i)) continue;
+        const size_t slot = slot_of_note[hits[i].note];
+        const size_t at = members.start(slot) + clean_count[slot]++;
+        times[at] = hits[i].t_ms;
+        notes[at] = hits[i].note;
+    }
 
-        times.clear();
-        for (size_t i : clean) times.push_back(hits[i].t_ms);
-        const std::vector<double> d = intervals(times);
-        for (size_t k = kMissingSide; k + kMissingSide < d.size(); ++k) {
-            // Cheap necessary conditions first: a gap of about two beats, and the beat before it
-            // clearly shorter. Most intervals of a take fail here.
-            if (!(d[k] >= kMissingMinRatio * kMissingMinMs && d[k] <= kMissingMaxRatio * kMissingMaxMs)) continue;
-            if (d[k - 1] > 0.7 * d[k]) continue;
+    std::vector<MissingHit> missing;
+    const size_t pedal = pad_slot(kHiHatPedalNote);
+    for (size_t slot = 0; slot < kPadSlots; ++slot) {
+        const size_t n = clean_count[slot];
+        if (slot == pedal || n < kMinCleanForMissing) continue;
+        const double* t = times.data() + members.start(slot);
+        const uint8_t* note = notes.data() + members.start(slot);
+        // d(k): the interval after clean hit k.
+        const auto d = [&](size_t k) { return t[k + 1] - t[k]; };
+        for (size_t k = kMissingSide; k + kMissingSide + 1 < n; ++k) {
+            // Cheap necessary conditions first: a gap of about two beats, and the beats either
+            // side of it clearly shorter. Steady neighbours lie within 15 % of the median m, and
+            // the gap is 1.8-2.2 m: each neighbour is then 0.386-0.639 of the gap (the bounds below
+            // leave room for rounding). Most intervals of a take fail here.
+            const double gap = d(k);
+            if (!(gap >= kMissingMinRatio * kMissingMinMs && gap <= kMissingMaxRatio * kMissingMaxMs)) continue;
+            const double before = d(k - 1);
+            const double after = d(k + 1);
+            if (!(before <= 0.65 * gap && before >= 0.38 * gap)) continue;
+            if (!(after <= 0.65 * gap && after >= 0.38 * gap)) continue;
 
             std::array<double, 2 * kMissingSide> around{};
-            std::copy_n(d.begin() + static_cast<std::ptrdiff_t>(k - kMissingSide), kMissingSide, around.begin());
-            std::copy_n(d.begin() + static_cast<std::ptrdiff_t>(k + 1), kMissingSide, around.begin() + kMissingSide);
+            for (size_t j = 0; j < kMissingSide; ++j) {
+                around[j] = d(k - kMissingSide + j);
+                around[kMissingSide + j] = d(k + 1 + j);
+            }
             std::sort(around.begin(), around.end());
             const double m = around[kMissingSide];
             if (m < kMissingMinMs || m > kMissingMaxMs) continue;
             const bool steady = std::all_of(around.begin(), around.end(),
                                             [&](double x) { return std::abs(x - m) <= kMissingSpread * m; });
-            const double ratio = d[k] / m;
+            const double ratio = gap / m;
             if (steady && ratio >= kMissingMinRatio && ratio <= kMissingMaxRatio)
-                missing.push_back(MissingHit{hits[clean[k]].note, times[k] + m});
+                missing.push_back(MissingHit{note[k], t[k] + m});
         }
     }
     std::stable_sort(missing.begin(), missing.end(), [](const MissingHit& a, const MissingHit& b) {
@@ -244,11 +282,11 @@ void count_events(const Recording& take, AnalysisResult& result)
     result.duration_ms = std::max(take.elapsed_ms, last);
 }
 
-std::vector<NoteStats> note_statistics(const AnalysisResult& result, const Flagger& flagger)
+// `clean` receives the velocities of the real strokes.
+std::vector<NoteStats> note_statistics(const AnalysisResult& result, const Flagger& flagger, NoteHistograms& clean)
 {
     std::array<NoteStats, 256> stats{};
-    NoteHistograms all;
-    NoteHistograms clean;
+    const NoteHistograms& all = flagger.velocities();
     for (size_t i = 0; i < result.hits.size(); ++i) {
         const Hit& hit = result.hits[i];
         NoteStats& s = stats[hit.note];
@@ -257,7 +295,6 @@ std::vector<NoteStats> note_statistics(const AnalysisResult& result, const Flagg
         s.doubles += flagger.has(i, FlagKind::Double);
         s.zone_doubles += flagger.has(i, FlagKind::ZoneDouble);
         s.crosstalk += flagger.has(i, FlagKind::Crosstalk);
-        all.add(hit.note, hit.velocity);
         if (flagger.clean(i)) {
             ++s.clean;
             clean.add(hit.note, hit.velocity);
@@ -292,12 +329,7 @@ std::array<NoteP90, 256> note_p90(std::span<const Hit> hits)
 {
     NoteHistograms velocities;
     for (const Hit& hit : hits) velocities.add(hit.note, hit.velocity);
-    std::array<NoteP90, 256> out{};
-    for (size_t n = 0; n < 256; ++n) {
-        const VelocityHistogram& v = velocities.of(static_cast<uint8_t>(n));
-        out[n] = NoteP90{v.count(), v.pick(0.9)};
-    }
-    return out;
+    return p90_of(velocities);
 }
 
 std::vector<double> intervals(std::span<const double> times)
@@ -325,8 +357,9 @@ AnalysisResult analyze_take(const Recording& take, const Settings& settings, con
     flagger.per_hit_pass();
     result.missing = find_missing(result.hits, flagger);
     count_events(take, result);
-    result.note_stats = note_statistics(result, flagger);
-    result.findings = build_findings(result, settings, notes);
+    NoteHistograms clean;
+    result.note_stats = note_statistics(result, flagger, clean);
+    result.findings = findings::build_findings(result, settings, notes, flagger.flag_bits(), clean);
     return result;
 }
 

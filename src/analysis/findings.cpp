@@ -1,6 +1,7 @@
 // The list of findings of an analysis, most severe first, and what the builders share.
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <fmt/format.h>
 
 #include "analysis/analysis.h"
@@ -9,21 +10,23 @@
 namespace stickwise {
 namespace findings {
 
-Context::Context(const AnalysisResult& analysis_, const Settings& settings_, const NoteTable& notes_)
-    : analysis(analysis_), settings(settings_), notes(notes_), terms(brand_terms(settings_.brand))
+Context::Context(const AnalysisResult& analysis_, const Settings& settings_, const NoteTable& notes_,
+                 std::span<const uint8_t> flag_bits, const NoteHistograms& clean_velocities)
+    : analysis(analysis_), settings(settings_), notes(notes_), terms(brand_terms(settings_.brand)),
+      clean_velocities_(clean_velocities)
 {
-    flagged_.resize(analysis.hits.size());
-    for (size_t i = 0; i < analysis.hits.size(); ++i) {
-        const Hit& hit = analysis.hits[i];
-        hits_of_note_[hit.note].push_back(i);
-        const auto& flags = analysis.flags[i];
-        if (std::none_of(flags.begin(), flags.end(), [](const Flag& f) { return is_pair_flag(f.kind); })) continue;
+    const auto& hits = analysis.hits;
+    assert(flag_bits.size() == hits.size());
+    flagged_.resize(hits.size());
+    for (size_t i = 0; i < hits.size(); ++i) {
+        if ((flag_bits[i] & kPairFlagBits) == 0) continue;
         flagged_[i] = 1;
         flagged_hits_.push_back(i);
-        flagged_of_note_[hit.note].push_back(i);
-        auto& loudest = loudest_flagged_[hit.note];
-        loudest = std::max(loudest.value_or(0), hit.velocity);
+        auto& loudest = loudest_flagged_[hits[i].note];
+        loudest = std::max(loudest.value_or(0), hits[i].velocity);
     }
+    const auto note_of = [&](size_t i) { return hits[i].note; };
+    flagged_of_note_ = GroupedHits(256, flagged_hits_.size(), [&](size_t k) { return flagged_hits_[k]; }, note_of);
     stats_index_.fill(-1);
     for (size_t k = 0; k < analysis.note_stats.size(); ++k)
         stats_index_[analysis.note_stats[k].note] = static_cast<int>(k);
@@ -121,6 +124,19 @@ std::string_view severity_word(Severity severity)
 
 std::vector<Finding> build_findings(const AnalysisResult& analysis, const Settings& settings, const NoteTable& notes)
 {
+    std::vector<uint8_t> bits(analysis.hits.size(), 0);
+    NoteHistograms clean;
+    for (size_t i = 0; i < bits.size(); ++i) {
+        for (const Flag& f : analysis.flags[i]) bits[i] = static_cast<uint8_t>(bits[i] | flag_bit(f.kind));
+        if ((bits[i] & kPairFlagBits) == 0) clean.add(analysis.hits[i].note, analysis.hits[i].velocity);
+    }
+    return findings::build_findings(analysis, settings, notes, bits, clean);
+}
+
+std::vector<Finding> findings::build_findings(const AnalysisResult& analysis, const Settings& settings,
+                                              const NoteTable& notes, std::span<const uint8_t> flag_bits,
+                                              const NoteHistograms& clean_velocities)
+{
     if (analysis.hits.empty()) {
         return {Finding{
             .title = "No drum hits recorded",
@@ -130,7 +146,7 @@ std::vector<Finding> build_findings(const AnalysisResult& analysis, const Settin
         }};
     }
 
-    const findings::Context c(analysis, settings, notes);
+    const findings::Context c(analysis, settings, notes, flag_bits, clean_velocities);
     std::vector<Finding> out;
     findings::pad_zone_findings(c, out);
     findings::pedal_bound_finding(c, out);

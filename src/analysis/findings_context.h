@@ -11,20 +11,23 @@
 
 #include "analysis/analysis.h"
 #include "analysis/brand_terms.h"
+#include "analysis/grouped_hits.h"
+#include "analysis/velocity_histogram.h"
 
 namespace stickwise::findings {
 
 class Context {
 public:
-    Context(const AnalysisResult& analysis, const Settings& settings, const NoteTable& notes);
+    // `flag_bits` holds the flag_bit of every kind each hit carries; `clean_velocities` counts
+    // the velocities of the hits without a pair flag.
+    Context(const AnalysisResult& analysis, const Settings& settings, const NoteTable& notes,
+            std::span<const uint8_t> flag_bits, const NoteHistograms& clean_velocities);
 
     const AnalysisResult& analysis;
     const Settings& settings;
     const NoteTable& notes;
     const BrandTerms terms;
 
-    // Hit indices of one note, in time order.
-    const std::vector<size_t>& hits_of(uint8_t note) const { return hits_of_note_[note]; }
     // Null for a note without hits.
     const NoteStats* stats_of(uint8_t note) const;
 
@@ -32,21 +35,26 @@ public:
     std::string pad_name(uint8_t note) const { return drum_note_name(note); }
     bool bound(uint8_t note) const { return notes.bound(note); }
     uint8_t threshold(uint8_t note) const { return notes[note].threshold; }
+    // How many of the note's real strokes are louder than `velocity`.
+    size_t clean_louder_than(uint8_t note, uint8_t velocity) const
+    {
+        return clean_velocities_.of(note).count_above(velocity);
+    }
     // A hit that is not a real stroke (double, zone double or crosstalk).
     bool flagged(size_t hit) const { return flagged_[hit] != 0; }
     // Indices of those hits, in time order; of all notes or of one.
     const std::vector<size_t>& flagged_hits() const { return flagged_hits_; }
-    const std::vector<size_t>& flagged_hits_of(uint8_t note) const { return flagged_of_note_[note]; }
+    std::span<const uint32_t> flagged_hits_of(uint8_t note) const { return flagged_of_note_.of(note); }
     // The largest velocity among the note's flagged hits; none when it has none.
     std::optional<uint8_t> loudest_flagged(uint8_t note) const { return loudest_flagged_[note]; }
     // "Snare head (38) x12, Snare rim (40) x3".
     std::string note_list(const std::vector<std::pair<uint8_t, size_t>>& counts) const;
 
 private:
-    std::array<std::vector<size_t>, 256> hits_of_note_;
+    const NoteHistograms& clean_velocities_;
     std::vector<uint8_t> flagged_;
     std::vector<size_t> flagged_hits_;
-    std::array<std::vector<size_t>, 256> flagged_of_note_;
+    GroupedHits flagged_of_note_;
     std::array<std::optional<uint8_t>, 256> loudest_flagged_{};
     std::array<int, 256> stats_index_{};
 };
@@ -72,6 +80,10 @@ bool is_cymbal_note(uint8_t note);
 bool is_kick_note(uint8_t note);
 
 std::string join(const std::vector<std::string>& items, std::string_view separator);
+
+// As build_findings, with what the analysis has gathered already (see Context).
+std::vector<Finding> build_findings(const AnalysisResult& analysis, const Settings& settings, const NoteTable& notes,
+                                    std::span<const uint8_t> flag_bits, const NoteHistograms& clean_velocities);
 
 // Each appends the findings of one kind in the order they are listed to drummers.
 void pad_zone_findings(const Context& c, std::vector<Finding>& out);

@@ -86,9 +86,7 @@ void double_trigger_finding(const Context& c, const NoteStats& s, std::vector<Fi
     const auto loudest_false = c.loudest_flagged(s.note);
     if (s.clean > 4 && loudest_false && *loudest_false < s.p10) {
         const int m = *loudest_false;
-        size_t kept = 0;
-        for (size_t i : c.hits_of(s.note))
-            if (!c.flagged(i) && hits[i].velocity > m) ++kept;
+        const size_t kept = c.clean_louder_than(s.note, *loudest_false);
         const double kept_pct = static_cast<double>(kept) * 100.0 / s.clean;
         f.fixes.push_back(fmt::format("Quick game-side fix: set the velocity threshold for {} to {} in your game’s "
                                       "MIDI bindings if supported. "

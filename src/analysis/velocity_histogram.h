@@ -38,6 +38,13 @@ public:
         return 0;
     }
 
+    size_t count_above(uint8_t velocity) const
+    {
+        size_t n = 0;
+        for (size_t v = size_t{velocity} + 1; v < bins_.size(); ++v) n += bins_[v];
+        return n;
+    }
+
     // The percentile pick; 0 when empty.
     uint8_t pick(double q) const { return count_ == 0 ? 0 : at(percentile_index(count_, q)); }
     uint8_t min() const { return count_ == 0 ? 0 : at(0); }

@@ -4,6 +4,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <new>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -65,13 +67,19 @@ Result<std::string> read_file_bytes(const std::filesystem::path& path)
     }
     std::string bytes;
     LARGE_INTEGER size{};
-    if (::GetFileSizeEx(file.get(), &size) && size.QuadPart > 0) bytes.reserve(static_cast<size_t>(size.QuadPart));
-    char buf[65536];
-    for (;;) {
-        DWORD n = 0;
-        if (!::ReadFile(file.get(), buf, sizeof buf, &n, nullptr)) return os_error(::GetLastError());
-        if (n == 0) break;
-        bytes.append(buf, n);
+    try {
+        if (::GetFileSizeEx(file.get(), &size) && size.QuadPart > 0) bytes.reserve(static_cast<size_t>(size.QuadPart));
+        char buf[65536];
+        for (;;) {
+            DWORD n = 0;
+            if (!::ReadFile(file.get(), buf, sizeof buf, &n, nullptr)) return os_error(::GetLastError());
+            if (n == 0) break;
+            bytes.append(buf, n);
+        }
+    } catch (const std::bad_alloc&) {
+        return make_error(std::string(kFileTooLarge));
+    } catch (const std::length_error&) {
+        return make_error(std::string(kFileTooLarge));
     }
     return bytes;
 }

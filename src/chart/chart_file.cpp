@@ -1,6 +1,8 @@
 // Loading chart files from disk: the extension decides the reader; song.ini or the folder names the song.
 #include "chart/chart_file.h"
 
+#include <new>
+
 #include "base/ascii.h"
 #include "base/file_io.h"
 #include "base/file_name.h"
@@ -56,15 +58,23 @@ std::string song_name_from_ini(std::string_view text)
     return name;
 }
 
+Result<Chart> read_chart_bytes(std::string_view bytes, bool midi, Difficulty difficulty)
+{
+    return midi ? parse_midi_chart(bytes, difficulty) : parse_chart_text(utf8_lossy(bytes), difficulty);
+}
+
 Result<Chart> load_chart_file(const std::filesystem::path& path, Difficulty difficulty)
 {
     auto bytes = read_file_bytes(path);
     if (!bytes.ok()) return make_error(std::move(bytes).error());
-    auto chart = is_midi_chart_path(path) ? parse_midi_chart(bytes.value(), difficulty)
-                                          : parse_chart_text(utf8_lossy(bytes.value()), difficulty);
-    if (chart.ok() && chart.value().name.empty() && path.has_filename())
-        chart.value().name = song_name_beside(path);
-    return chart;
+    try {
+        auto chart = read_chart_bytes(bytes.value(), is_midi_chart_path(path), difficulty);
+        if (chart.ok() && chart.value().name.empty() && path.has_filename())
+            chart.value().name = song_name_beside(path);
+        return chart;
+    } catch (const std::bad_alloc&) {
+        return make_error(std::string(kFileTooLarge));
+    }
 }
 
 }  // namespace stickwise

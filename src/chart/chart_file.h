@@ -17,6 +17,9 @@ bool is_midi_chart_path(const std::filesystem::path& path);
 // in any letter case; empty when there is no such line.
 std::string song_name_from_ini(std::string_view text);
 
+// The chart in a file's bytes, read as MIDI or as .chart text (repaired to UTF-8 first).
+Result<Chart> read_chart_bytes(std::string_view bytes, bool midi, Difficulty difficulty);
+
 // Reads a .chart or drum MIDI file; an empty song name is filled from the song.ini beside it,
 // else from the folder's name.
 Result<Chart> load_chart_file(const std::filesystem::path& path, Difficulty difficulty);

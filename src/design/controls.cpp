@@ -16,14 +16,11 @@ namespace stickwise::ui {
 
 using detail::add_item;
 using detail::interact;
+using detail::place;
+using detail::visible_label;
 using detail::widget_id;
 
 namespace {
-
-std::string_view visible(std::string_view label)
-{
-    return label.substr(0, label.find("##"));
-}
 
 WidgetLook control_look(const Palette& p, bool enabled, bool hovered, bool focused, bool held)
 {
@@ -33,20 +30,13 @@ WidgetLook control_look(const Palette& p, bool enabled, bool hovered, bool focus
     return widget_look(p, WidgetState::Idle);
 }
 
-ImRect place(ImVec2 size)
-{
-    const ImVec2 pos = ImGui::GetCurrentWindow()->DC.CursorPos;
-    const float dy = detail::line_center_offset(size.y);
-    return {{pos.x, pos.y + dy}, {pos.x + size.x, pos.y + dy + size.y}};
-}
-
 Response text_button(std::string_view label, bool enabled, FontSpec font, float pad_x, float min_h)
 {
     ImGuiWindow* window = ImGui::GetCurrentWindow();
     if (window->SkipItems) return {};
     const Palette& p = ui_palette();
     const ImGuiID id = widget_id(label);
-    const std::string_view shown = visible(label);
+    const std::string_view shown = visible_label(label);
     const float text_w = text_size(font, shown).x;
     const ImRect bb = place({std::max(text_w + 2.0f * pad_x, min_h), min_h});
     if (!add_item(bb, id, enabled)) return {};
@@ -162,7 +152,7 @@ bool collapsing_section(std::string_view label, bool default_open)
     dl->AddRect(bb.Min, bb.Max, look.outline, kWidgetRadius, ImDrawFlags_None, 1.0f);
     const float cy = bb.GetCenter().y;
     paint_icon(dl, open ? IconKind::ChevronDown : IconKind::ChevronRight, {bb.Min.x + 19.0f, cy}, 16.0f, look.text);
-    draw_text_centered_y(dl, semibold_font(14.0f), bb.Min.x + 34.0f, cy, look.text, visible(label));
+    draw_text_centered_y(dl, semibold_font(14.0f), bb.Min.x + 34.0f, cy, look.text, visible_label(label));
     return open;
 }
 
@@ -172,7 +162,7 @@ bool selectable_entry(std::string_view label, bool selected, std::optional<Color
     if (window->SkipItems) return false;
     const Palette& p = ui_palette();
     const ImGuiID id = widget_id(label);
-    const std::string_view shown = visible(label);
+    const std::string_view shown = visible_label(label);
     const FontSpec font = regular_font(14.5f);
     const ImVec2 pos = window->DC.CursorPos;
     const float w = std::max(ImGui::GetContentRegionAvail().x, text_size(font, shown).x + 16.0f);
@@ -198,7 +188,7 @@ Response text_link(std::string_view label)
     if (window->SkipItems) return {};
     const Palette& p = ui_palette();
     const ImGuiID id = widget_id(label);
-    const std::string_view shown = visible(label);
+    const std::string_view shown = visible_label(label);
     const FontSpec font = regular_font(14.5f);
     const ImRect bb = place(text_size(font, shown));
     if (!add_item(bb, id, true)) return {};

@@ -64,6 +64,18 @@ void record_item(std::string_view label, const ImRect& bb, bool enabled)
     frame->recorded_items->push_back({std::string(label), bb.Min.x, bb.Min.y, bb.Max.x, bb.Max.y, enabled});
 }
 
+std::string_view visible_label(std::string_view label)
+{
+    return label.substr(0, label.find("##"));
+}
+
+ImRect place(ImVec2 size)
+{
+    const ImVec2 pos = ImGui::GetCurrentWindow()->DC.CursorPos;
+    const float dy = line_center_offset(size.y);
+    return {{pos.x, pos.y + dy}, {pos.x + size.x, pos.y + dy + size.y}};
+}
+
 float line_center_offset(float height)
 {
     const ImGuiWindow* window = ImGui::GetCurrentWindow();

@@ -33,6 +33,12 @@ bool keyboard_focused(ImGuiID id);
 // Reports a widget to the attached frame's list; nothing happens without one.
 void record_item(std::string_view label, const ImRect& bb, bool enabled);
 
+// The label as shown: without its "##" suffix.
+std::string_view visible_label(std::string_view label);
+
+// A box of `size` at the cursor, moved down to the middle of a taller line it joins after SameLine.
+ImRect place(ImVec2 size);
+
 // The vertical offset that centres an item of this height on the line it joins after SameLine.
 float line_center_offset(float height);
 

@@ -37,11 +37,12 @@ Color blend(float w0, Color a, float w1, Color b)
             blend_channel(w0, a.a, w1, b.a)};
 }
 
-// The style's window fill is the card colour, so its brightness tells the variant in force.
+// The style's weak text is `text_muted`: dark grey on the light theme, light grey on the dark one.
+// Pages push window fills and text colours of their own, but never this one.
 bool style_is_dark(const ImGuiStyle& style)
 {
-    const ImVec4 c = style.Colors[ImGuiCol_WindowBg];
-    return 0.2126f * c.x + 0.7152f * c.y + 0.0722f * c.z < 0.5f;
+    const ImVec4 c = style.Colors[ImGuiCol_TextDisabled];
+    return 0.2126f * c.x + 0.7152f * c.y + 0.0722f * c.z > 0.5f;
 }
 
 }  // namespace

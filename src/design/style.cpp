@@ -72,15 +72,16 @@ void install_style(ImGuiContext& context, bool reduce_motion, const Palette& p)
     const WidgetLook idle = widget_look(p, WidgetState::Idle);
     const WidgetLook hovered = widget_look(p, WidgetState::Hovered);
     const WidgetLook pressed = widget_look(p, WidgetState::Pressed);
-    c[ImGuiCol_FrameBg] = idle.fill.vec4();
-    c[ImGuiCol_FrameBgHovered] = hovered.fill.vec4();
-    c[ImGuiCol_FrameBgActive] = pressed.fill.vec4();
-    c[ImGuiCol_Button] = idle.fill.vec4();
-    c[ImGuiCol_ButtonHovered] = hovered.fill.vec4();
-    c[ImGuiCol_ButtonActive] = pressed.fill.vec4();
-    c[ImGuiCol_Header] = idle.fill.vec4();
-    c[ImGuiCol_HeaderHovered] = hovered.fill.vec4();
-    c[ImGuiCol_HeaderActive] = pressed.fill.vec4();
+    const struct { ImGuiCol idle, hovered, active; } state_fills[] = {
+        {ImGuiCol_FrameBg, ImGuiCol_FrameBgHovered, ImGuiCol_FrameBgActive},
+        {ImGuiCol_Button, ImGuiCol_ButtonHovered, ImGuiCol_ButtonActive},
+        {ImGuiCol_Header, ImGuiCol_HeaderHovered, ImGuiCol_HeaderActive},
+    };
+    for (const auto& f : state_fills) {
+        c[f.idle] = idle.fill.vec4();
+        c[f.hovered] = hovered.fill.vec4();
+        c[f.active] = pressed.fill.vec4();
+    }
     c[ImGuiCol_CheckMark] = kWhite.vec4();
     c[ImGuiCol_SliderGrab] = p.accent_fill.vec4();
     c[ImGuiCol_SliderGrabActive] = p.accent.vec4();

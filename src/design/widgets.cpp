@@ -12,6 +12,8 @@ namespace stickwise::ui {
 
 using detail::add_item;
 using detail::interact;
+using detail::place;
+using detail::visible_label;
 using detail::widget_id;
 
 ButtonColors button_colors(const Palette& p, ButtonKind kind, bool enabled)
@@ -84,14 +86,6 @@ void paint_icon_button(ImDrawList* dl, ImVec2 min, ImVec2 max, const ButtonColor
 
 namespace {
 
-// A box of `size` at the cursor, moved down to the middle of a taller line it joins.
-ImRect place(ImVec2 size)
-{
-    const ImVec2 pos = ImGui::GetCurrentWindow()->DC.CursorPos;
-    const float dy = detail::line_center_offset(size.y);
-    return {{pos.x, pos.y + dy}, {pos.x + size.x, pos.y + dy + size.y}};
-}
-
 Response label_item(std::string_view text, FontSpec font, Color color)
 {
     ImGuiWindow* window = ImGui::GetCurrentWindow();
@@ -159,7 +153,7 @@ Response checkbox(bool& value, std::string_view label)
     ImGuiWindow* window = ImGui::GetCurrentWindow();
     if (window->SkipItems) return {};
     const ImGuiID id = widget_id(label);
-    const std::string_view shown = label.substr(0, label.find("##"));
+    const std::string_view shown = visible_label(label);
     const FontSpec font = regular_font(14.0f);
     const ImRect bb = place(checkbox_size(text_size(font, shown).x, !shown.empty()));
     if (!add_item(bb, id, true)) return {};
@@ -179,7 +173,7 @@ Response icon_button(IconKind icon, std::string_view label, ButtonKind kind, boo
     if (window->SkipItems) return {};
     const Palette& p = ui_palette();
     const ImGuiID id = label.empty() ? window->GetID(static_cast<int>(icon)) : widget_id(label);
-    const std::string_view shown = label.substr(0, label.find("##"));
+    const std::string_view shown = visible_label(label);
     const FontSpec font = semibold_font(14.0f);
     const ImRect bb = place(icon_button_size(text_size(font, shown).x, !shown.empty()));
     if (!add_item(bb, id, enabled)) return {};

@@ -1,6 +1,7 @@
 // Equality, the file path, and loading and saving the settings file.
 #include "model/settings.h"
 
+#include <new>
 #include <system_error>
 
 #include "base/environment.h"
@@ -69,10 +70,14 @@ LoadedSettings load_settings_file(const std::filesystem::path& path)
     LoadedSettings loaded;
     auto bytes = read_file_bytes(path);
     if (bytes.ok()) {
-        auto parsed = read_settings_json(bytes.value());
-        if (parsed.ok()) {
-            loaded.settings = std::move(parsed).value();
-            return loaded;
+        try {
+            auto parsed = read_settings_json(bytes.value());
+            if (parsed.ok()) {
+                loaded.settings = std::move(parsed).value();
+                return loaded;
+            }
+        } catch (const std::bad_alloc&) {
+            // Too large to read: unreadable, as a broken file is.
         }
     }
     std::error_code ec;

@@ -1,7 +1,8 @@
-// Linear animations keyed by identity, advanced by the GUI clock.
+// Linear animations keyed by identity, advanced by the instant of the attached frame.
 #include "platform/animation.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <imgui.h>
 
@@ -82,7 +83,9 @@ float animate(Animate&& animate_with, float target)
     if (frame == nullptr || frame->animations == nullptr) return target;
     Animations& animations = *frame->animations;
     const bool was_running = animations.running();
-    const float value = animate_with(animations, ImGui::GetTime());
+    // The frame's instant, not the toolkit's clock, so that a test's stepped time drives the fades.
+    const double now_s = std::chrono::duration<double>(frame->now.time_since_epoch()).count();
+    const float value = animate_with(animations, now_s);
     if (animations.running() && !was_running) frame->request_repaint();
     return value;
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/frame.h"
+
 namespace stickwise::platform {
 
 class Animations {
@@ -45,15 +47,13 @@ private:
     double pruned_s_ = 0.0;
 };
 
-// The animation time of the style: 0.14 s, none with reduced motion.
-inline constexpr double kAnimationSeconds = 0.14;
 inline double animation_seconds(bool reduce_motion) { return reduce_motion ? 0.0 : kAnimationSeconds; }
 
 // The key of a widget's animation: its identity combined with a fixed salt ("hover", "on").
 uint64_t animation_key(uint32_t id, std::string_view salt);
 
-// The animations of the frame attached to the current GUI context (see frame.h); while one runs the
-// frame is repainted at once. Without an attached frame the value is its target.
+// The animations of the frame attached to the current GUI context (see frame.h), advanced by its
+// `now`; while one runs the frame is repainted at once. Without an attached frame the value is its target.
 float animate_bool(uint32_t id, std::string_view salt, bool on, double duration_s);
 float animate_value(uint32_t id, std::string_view salt, float target, double duration_s);
 

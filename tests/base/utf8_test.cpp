@@ -27,6 +27,24 @@ TEST(Utf8, Repair)
     }
 }
 
+// The check runs eight and sixteen bytes at a time over ASCII: a bad byte at any place in a long
+// run is still found, and repaired where it is.
+TEST(Utf8, BadByteAnywhereInALongAsciiRun)
+{
+    const std::string r = "\xEF\xBF\xBD";
+    for (size_t at = 0; at < 40; ++at) {
+        SCOPED_TRACE(at);
+        std::string bytes(40, 'a');
+        bytes[at] = '\xFF';
+        EXPECT_FALSE(valid_utf8(bytes));
+        EXPECT_EQ(utf8_lossy(bytes), std::string(at, 'a') + r + std::string(39 - at, 'a'));
+        bytes[at] = '\xC3';
+        bytes.insert(at + 1, 1, '\xA9');
+        EXPECT_TRUE(valid_utf8(bytes));
+        EXPECT_EQ(utf8_lossy(bytes), bytes);
+    }
+}
+
 TEST(Utf8, SequenceLength)
 {
     const struct { std::string_view bytes; std::size_t length; } cases[] = {

@@ -1,6 +1,7 @@
 // Stock controls in our look: combo boxes, text fields, sections, list entries and hover texts.
 #include "design/controls.h"
 
+#include <cstdint>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -14,16 +15,7 @@
 namespace stickwise::ui {
 namespace {
 
-std::function<void()> in_window(std::function<void()> body)
-{
-    return [body] {
-        ImGui::SetNextWindowPos({0, 0});
-        ImGui::SetNextWindowSize({1220, 800});
-        ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration);
-        body();
-        ImGui::End();
-    };
-}
+using test::in_window;
 
 TEST(Controls, TheBrandRowListsTheFiveBrandsAndSetsTheChosenOne)
 {
@@ -59,6 +51,33 @@ TEST(Controls, ATextFieldEditsItsString)
     gui.frame(body);
     EXPECT_TRUE(r.changed);
     EXPECT_EQ(search, "snare");
+}
+
+TEST(Controls, ADragValueMovesWithinItsRangeAndOnlyWhenDragged)
+{
+    test::ImGuiHarness gui;
+    uint8_t threshold = 120;
+    bool changed = false;
+    const auto body = in_window([&] { changed = drag_u8("threshold", threshold, 0, 127).changed || changed; });
+    gui.frame(body);
+    const auto rect = gui.item_rect("threshold");
+    ASSERT_TRUE(rect);
+    EXPECT_FLOAT_EQ(rect->size().y, 32.0f);
+    gui.frame(body);
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(threshold, 120);
+    gui.mouse_move(rect->center());
+    gui.frame(body);
+    gui.mouse_down();
+    gui.frame(body);
+    for (int i = 1; i <= 10; ++i) {
+        gui.mouse_move({rect->center().x + 10.0f * static_cast<float>(i), rect->center().y});
+        gui.frame(body);
+    }
+    gui.mouse_up();
+    gui.frame(body);
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(threshold, 127);  // held at the top of its range
 }
 
 TEST(Controls, ASectionOpensAndClosesAndRemembers)

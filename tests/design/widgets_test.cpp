@@ -50,16 +50,7 @@ class Widgets : public ::testing::Test {
 protected:
     // A frame with a window over the whole display; `body` draws inside it.
     void frame(const std::function<void()>& body) { gui.frame(in_window(body)); }
-    static std::function<void()> in_window(std::function<void()> body)
-    {
-        return [body] {
-            ImGui::SetNextWindowPos({0, 0});
-            ImGui::SetNextWindowSize({1220, 800});
-            ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration);
-            body();
-            ImGui::End();
-        };
-    }
+    static std::function<void()> in_window(std::function<void()> body) { return test::in_window(std::move(body)); }
     static float width_of(FontSpec f, std::string_view text) { return text_size(f, text).x; }
     static ImVec2 size_of(const Response& r) { return {r.max.x - r.min.x, r.max.y - r.min.y}; }
     static ImVec2 last_item_size() { return ImGui::GetItemRectSize(); }

@@ -1,8 +1,6 @@
 // The headless context: the atlas is built but never uploaded; draw data is produced and dropped.
 #include "support/ui/imgui_harness.h"
 
-#include <gtest/gtest.h>
-
 #include "design/style.h"
 #include "platform/fonts.h"
 
@@ -58,11 +56,25 @@ ImGuiHarness::~ImGuiHarness()
     ImGui::SetCurrentContext(previous_ == context_ ? nullptr : previous_);
 }
 
+namespace {
+
+std::chrono::steady_clock::duration step(float seconds)
+{
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+}  // namespace
+
+void ImGuiHarness::set_delta_time(float seconds)
+{
+    delta_time_ = seconds;
+    if (last_now_) now_ = *last_now_ + step(seconds);
+}
+
 void ImGuiHarness::frame(const std::function<void()>& body)
 {
     platform::Frame f;
     f.number = frame_count_;
-    f.now = now_;
     frame(f, body);
 }
 
@@ -70,6 +82,8 @@ void ImGuiHarness::frame(platform::Frame& f, const std::function<void()>& body)
 {
     ImGui::SetCurrentContext(context_);
     ImGui::GetIO().DeltaTime = delta_time_;
+    // A frame record made by the test without an instant gets the harness's.
+    if (f.now == std::chrono::steady_clock::time_point{}) f.now = now_;
     if (f.animations == nullptr) f.animations = &animations_;
     if (f.recorded_items == nullptr) f.recorded_items = &items_;
     if (reduce_motion_) f.animation_s = platform::animation_seconds(true);
@@ -81,7 +95,8 @@ void ImGuiHarness::frame(platform::Frame& f, const std::function<void()>& body)
     platform::attach_frame(nullptr);
     ImGui::Render();
     ++frame_count_;
-    now_ += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(delta_time_));
+    last_now_ = f.now;
+    now_ = f.now + step(delta_time_);
     last_frame_ = f;
 }
 
@@ -146,12 +161,20 @@ bool ImGuiHarness::click_item(std::string_view label, const std::function<void()
 {
     if (!item_rect(label)) frame(body);
     const auto rect = item_rect(label);
-    if (!rect) {
-        ADD_FAILURE() << "no widget \"" << label << "\" in the last frame";
-        return false;
-    }
+    if (!rect) return false;
     click(rect->center(), body);
     return true;
+}
+
+std::function<void()> in_window(std::function<void()> body)
+{
+    return [body = std::move(body)] {
+        ImGui::SetNextWindowPos({0, 0});
+        ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
+        ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration);
+        body();
+        ImGui::End();
+    };
 }
 
 double ImGuiHarness::time()

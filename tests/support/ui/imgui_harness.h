@@ -51,7 +51,8 @@ public:
     void key_down(ImGuiKey key);
     void key_up(ImGuiKey key);
     void type_text(const char* utf8);
-    void set_delta_time(float seconds) { delta_time_ = seconds; }
+    // The time from the last frame to the next, for the toolkit and for `now()`.
+    void set_delta_time(float seconds);
 
     // The instant given to the next frame as `Frame::now`; each frame steps it by the delta time.
     std::chrono::steady_clock::time_point now() const { return now_; }
@@ -66,7 +67,7 @@ public:
     const std::vector<platform::RecordedItem>& items() const { return items_; }
 
     // Clicks the centre of the widget of that label drawn in the last frame (drawing one frame first
-    // when none was drawn yet); false, with a test failure, when there is no such widget.
+    // when none was drawn yet); false when there is no such widget.
     bool click_item(std::string_view label, const std::function<void()>& body);
 
     platform::Animations& animations() { return animations_; }
@@ -81,10 +82,14 @@ private:
     uint64_t frame_count_ = 0;
     // Far from the clock's epoch, so that instants a few minutes before it stay valid.
     std::chrono::steady_clock::time_point now_ = std::chrono::steady_clock::time_point{} + std::chrono::hours(1000);
+    std::optional<std::chrono::steady_clock::time_point> last_now_;  // of the last frame drawn
     platform::Frame last_frame_;
     platform::Animations animations_;
     std::vector<platform::RecordedItem> items_;
     bool reduce_motion_ = false;
 };
+
+// `body` inside a borderless window over the whole display, as a page draws: the body of a frame.
+std::function<void()> in_window(std::function<void()> body);
 
 }  // namespace stickwise::test

@@ -19,7 +19,7 @@ ui::Color pixel_at(const platform::Screenshot& shot, int x, int y);
 // "card at (40, 60): expected #FFFFFF, got #F4F5FA".
 std::string probe(const platform::Screenshot& shot, std::string_view what, int x, int y, ui::Color expected);
 
-// The folder the screenshots of the tests go to: build/screenshots.
+// The folder the screenshots of the tests go to: build/screenshots of the source tree.
 std::filesystem::path screenshot_dir();
 
 }  // namespace stickwise::test
