@@ -324,6 +324,10 @@ std::vector<Shot> shots()
              ensure_note_setup(s, 60);  // never hit: it can be forgotten
              s.bindings_confirmed = true;
          }, 4, first_card},
+        {"bindings-reset", [](App& app) {
+             with_demo_take(app, kBindingsPage);
+             app.main.confirm_reset_lanes = true;
+         }},
         {"settings", [](App& app) { with_demo_take(app, kSettingsPage); }, 4, first_card},
         {"help", [](App& app) { with_demo_take(app, kHelpPage); }, 4, first_card},
     };
