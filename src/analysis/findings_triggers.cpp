@@ -42,11 +42,11 @@ void double_trigger_finding(const Context& c, const NoteStats& s, std::vector<Fi
     }
     if (gaps.empty()) return;
     const GapStats gap = gap_stats(gaps);
-    std::sort(ratios.begin(), ratios.end());
+
     const double pct = static_cast<double>(s.doubles) * 100.0 / s.hits;
 
     const std::string_view strength =
-        ratios[ratios.size() / 2] < 0.5
+        upper_median(ratios) < 0.5
             ? "The second hit is much weaker than the first, which is the classic signature of the pad still "
               "vibrating (or the stick bouncing) after the strike and the module reading it as a new hit."
             : "The second hit is nearly as strong as the first. "
