@@ -8,7 +8,3 @@ if(STICKWISE_TESTS)
   add_test(NAME demo_chart_is_generated
     COMMAND make_demo_chart --check "${CMAKE_SOURCE_DIR}/src/chart/demo_chart_text.inc")
 endif()
-# The benchmark builds its MIDI files with the tests' writer.
-if(TARGET chart_bench)
-  target_sources(chart_bench PRIVATE tests/support/smf_writer.cpp)
-endif()

@@ -8,14 +8,20 @@
 #include <imgui.h>
 
 #include "app/app_args.h"
+#include "base/file_name.h"
 #include "app/demo.h"
+#include "app/live/live_actions.h"
+#include "app/live/live_feed.h"
 #include "app/open_files.h"
 #include "app/pages.h"
 #include "app/results.h"
 #include "app/shell/panels.h"
+#include "app/shell/save_take_dialog.h"
+#include "app/smoke.h"
 #include "app/takes.h"
 #include "model/bindings.h"
-#include "platform/theme.h"
+#include "design/style.h"
+#include "platform/animation.h"
 
 namespace stickwise {
 
@@ -29,7 +35,7 @@ LoadedSettings start_settings(bool smoke_test, const std::filesystem::path& file
 
 void apply_appearance(const Settings& settings)
 {
-    platform::select_toolkit_theme(settings.dark_mode);
+    if (ImGuiContext* gui = ImGui::GetCurrentContext()) ui::apply_theme(*gui, settings.dark_mode, settings.reduce_motion);
 }
 
 struct Appearance {
@@ -57,7 +63,8 @@ App::App(std::span<const std::string> args, std::optional<PortScan> port_scan)
 
     const AppArgs walked = walk_app_args(args);
     if (walked.demo) demo = start_demo(main.settings.dark_mode, main.settings.reduce_motion);
-    std::vector<std::filesystem::path> paths(walked.paths.begin(), walked.paths.end());
+    std::vector<std::filesystem::path> paths;
+    for (const std::string& p : walked.paths) paths.push_back(text_path(p));
     open_paths(main, paths);
     if (walked.tab) current_state().page = *walked.tab;
     if (smoke_test) demo = start_demo(main.settings.dark_mode, main.settings.reduce_motion);
@@ -91,18 +98,17 @@ void take_port_scan(AppState& main, platform::Frame& frame)
     apply_port_lists(std::move(*joined.value()), main.input_ports, main.output_ports, main.settings);
 }
 
-void take_live_input(AppState& cur, platform::Frame& frame)
+void drop_lost_midi(AppState& state)
 {
-    std::vector<LiveEvent> entries;
-    if (cur.midi) {
-        frame.request_repaint_after(cur.page == kLiveMonitorPage ? 16.0 : 50.0);
-        entries = take_live_events(*cur.midi);
+    if (!state.midi || !midi_connection_lost(*state.midi)) return;
+    std::string text = fmt::format("Lost the MIDI connection to {}.", state.midi->port_name);
+    // The take so far is kept, unsaved, as Stop keeps it.
+    if (state.is_recording()) {
+        stop_recording(state);
+        if (state.toast && state.toast->kind == ToastKind::Error) text += "\n" + state.toast->text;
     }
-    for (const LiveEvent& e : entries) {
-        if (e.kind != MidiKind::NoteOn) continue;
-        ensure_note_setup(cur.settings, e.d1);
-        if (cur.recording_start && e.arrival >= *cur.recording_start) ++cur.hits_while_recording;
-    }
+    disconnect_input(state);
+    set_toast(state, std::move(text), ToastKind::Error);
 }
 
 void start_recording(AppState& state, MonoClock::time_point now)
@@ -128,6 +134,16 @@ void run_pending_action(AppState& state, PendingAction action, platform::Frame& 
         state.unsaved_take = false;
         frame.close_command = true;
         break;
+    }
+}
+
+void decide_pending_action(AppState& state, const PageEnv& env, platform::Frame& frame)
+{
+    const SaveTakeChoice choice = show_save_take_dialog(state, env);
+    if (choice.proceed && state.pending_action) {
+        run_pending_action(state, *std::exchange(state.pending_action, std::nullopt), frame);
+    } else if (choice.cancel) {
+        state.pending_action.reset();
     }
 }
 
@@ -165,21 +181,33 @@ void App::update(platform::Frame& frame)
     take_port_scan(main, frame);
 
     AppState& cur = current_state();
+    frame.animation_s = platform::animation_seconds(cur.settings.reduce_motion);
     if (!frame.dropped_paths.empty() && !cur.pending_action) {
-        std::vector<std::filesystem::path> paths(frame.dropped_paths.begin(), frame.dropped_paths.end());
+        std::vector<std::filesystem::path> paths;
+        for (const std::string& p : frame.dropped_paths) paths.push_back(text_path(p));
         request_open_files(cur, paths);
     }
     const Appearance before = appearance_of(cur.settings);
-    take_live_input(cur, frame);
+    drop_lost_midi(main);
+    if (demo) drop_lost_midi(*demo);
+    if (const auto repaint_ms = feed_live(cur, frame.now)) frame.request_repaint_after(*repaint_ms);
 
     if (smoke_test) {
         cur.page = static_cast<uint8_t>(std::min<uint64_t>(frame.number, kSongCheckPage));
         frame.request_repaint();
     }
 
-    draw_panels(cur, page_env(*this, frame));
+    const PageEnv env = page_env(*this, frame);
+    draw_panels(cur, env);
+    decide_pending_action(cur, env, frame);
 
-    if (smoke_test) return;
+    if (smoke_test) {
+        if (frame.number == kSmokeCheckFrame) {
+            run_smoke_checks(cur);
+            frame.request_screenshot(finish_smoke_test);
+        }
+        return;
+    }
 
     if (results_stale(cur)) frame.request_repaint();
 
@@ -199,6 +227,9 @@ void App::update(platform::Frame& frame)
         frame.request_repaint();
     }
     save_changed_settings(*this);
+    // A toast set after the page area was drawn shows, and starts its time, in the next frame.
+    const AppState& shown = current_state();
+    if (shown.toast && !shown.toast->since) frame.request_repaint();
 }
 
 }  // namespace stickwise

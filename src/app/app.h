@@ -45,15 +45,19 @@ void handle_close_request(App& app, platform::Frame& frame);
 // Takes a finished port scan into the main state; asks for a repaint while it runs.
 void take_port_scan(AppState& main, platform::Frame& frame);
 
-// This frame's live MIDI; a first Note On of a note gives it a binding, and Note Ons
-// that arrive while recording are counted.
-void take_live_input(AppState& cur, platform::Frame& frame);
+// When the MIDI service dropped the state's connection (its server went away): a running take
+// ends as Stop ends it, the connection is dropped, and an error toast names the input.
+void drop_lost_midi(AppState& state);
 
 // Starts a take on the state's connection (nothing without one) at `now` and shows the Live monitor.
 void start_recording(AppState& state, MonoClock::time_point now);
 
 // Carries out an action that the "Save this recording?" decision let through.
 void run_pending_action(AppState& state, PendingAction action, platform::Frame& frame);
+
+// Shows "Save this recording?" while an action waits; runs the action once the take is saved or
+// discarded, drops it on "Cancel", Escape or a click outside.
+void decide_pending_action(AppState& state, const PageEnv& env, platform::Frame& frame);
 
 // Writes the main settings when they differ from the last written copy; a failed save
 // is told once and tried again at the next change.

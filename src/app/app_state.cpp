@@ -5,7 +5,7 @@ namespace stickwise {
 
 void set_toast(AppState& state, std::string text, ToastKind kind)
 {
-    state.toast = Toast{std::move(text), kind, MonoClock::now()};
+    state.toast = Toast{std::move(text), kind, std::nullopt};
 }
 
 }  // namespace stickwise

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "analysis/analysis.h"
+#include "app/live/live_monitor.h"
 #include "app/live/replay.h"
 #include "app/port_scan.h"
+#include "app/review/review_summary.h"
 #include "app/review/timeline/timeline_view.h"
 #include "chart/chart.h"
 #include "chart/scoring/song_check.h"
@@ -39,7 +41,8 @@ enum class ToastKind : uint8_t { Success = 0, Error = 1, Warning = 2 };
 struct Toast {
     std::string text;
     ToastKind kind = ToastKind::Success;
-    MonoClock::time_point since;
+    // The instant of the first frame that shows it, so that no operation needs to read the clock.
+    std::optional<MonoClock::time_point> since;
 };
 
 // An action waiting for the "Save this recording?" decision.
@@ -61,6 +64,7 @@ struct AppState {
     Settings settings;
     std::vector<std::string> input_ports;   // of the last scan (kept up to date in the main state only)
     std::vector<std::string> output_ports;
+    LiveMonitor live;                           // the live counts and messages, fed every frame
     std::string bindings_search;                // survives page changes
     std::optional<Settings> analysis_snapshot;  // the settings the current results were computed with
     std::optional<MidiConnection> midi;         // the open input, its thru port and capture state
@@ -75,6 +79,7 @@ struct AppState {
     std::optional<ReplayCursor> replay;                    // the demo take's replay; only in the demo state
     std::optional<PortScan> port_scan;                     // a scan in progress
     std::shared_ptr<const AnalysisResult> analysis;        // replaced whole, read-only for the pages
+    std::shared_ptr<const ReviewSummary> review;           // built with each analysis
     uint64_t hits_while_recording = 0;
     TimelineView timeline;
     bool unsaved_take = false;
@@ -88,7 +93,7 @@ struct AppState {
     bool is_recording() const { return recording_start.has_value(); }
 };
 
-// Replaces the state's toast; its time is now.
+// Replaces the state's toast; its time is taken by the first frame that draws it.
 void set_toast(AppState& state, std::string text, ToastKind kind);
 
 }  // namespace stickwise

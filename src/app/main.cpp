@@ -7,14 +7,16 @@
 
 #include "app/app_args.h"
 #include "app/port_scan.h"
+#include "app/smoke.h"
 #include "app/start_up.h"
+#include "platform/arguments.h"
 #include "platform/fonts.h"
 #include "platform/window_shell.h"
 
 int main(int argc, char** argv)
 {
     using namespace stickwise;
-    const std::vector<std::string> args(argv, argv + argc);
+    const std::vector<std::string> args = platform::program_arguments(argc, argv);
     const bool smoke = smoke_flag(args);
 
     auto port_scan = PortScan::spawn(scan_midi_ports);
@@ -34,10 +36,6 @@ int main(int argc, char** argv)
         if (!app.ok()) return make_error(app.error());
         return std::unique_ptr<platform::Application>(std::move(app).value());
     });
-    if (!shell.ok()) {
-        fmt::print(stderr, "Error: {}\n", shell.error());
-        return 1;
-    }
-    // A smoke test passes only by finishing on its own; a closed window means it failed.
-    return smoke ? 1 : 0;
+    if (!shell.ok()) fmt::print(stderr, "Error: {}\n", shell.error());
+    return exit_status(smoke, shell.ok() ? ShellEnd::Closed : ShellEnd::Failed);
 }

@@ -2,6 +2,7 @@
 #include "app/open_files.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,24 @@
 
 namespace stickwise {
 namespace fs = std::filesystem;
+
+namespace {
+
+// The take in a recording file, or why it cannot be opened.
+Result<Recording> read_recording_file(const fs::path& path)
+{
+    auto bytes = read_file_bytes(path);
+    if (!bytes.ok()) return Err{bytes.error()};
+    try {
+        auto take = read_recording_json(bytes.value());
+        if (!take.ok()) return make_error(take.error().to_text());
+        return std::move(take).value();
+    } catch (const std::bad_alloc&) {
+        return make_error(std::string(kFileTooLarge));
+    }
+}
+
+}  // namespace
 
 PathKind path_kind(const fs::path& path)
 {
@@ -50,14 +69,9 @@ void open_paths(AppState& state, const std::vector<fs::path>& paths)
     for (const fs::path& path : paths) {
         switch (path_kind(path)) {
         case PathKind::Recording: {
-            auto bytes = read_file_bytes(path);
-            if (!bytes.ok()) {
-                messages.push_back(fmt::format("Couldn't open {}. {}", path.string(), bytes.error()));
-                break;
-            }
-            auto take = read_recording_json(bytes.value());
+            auto take = read_recording_file(path);
             if (!take.ok()) {
-                messages.push_back(fmt::format("Couldn't open {}. {}", path.string(), take.error().to_text()));
+                messages.push_back(fmt::format("Couldn't open {}. {}", path.string(), take.error()));
                 break;
             }
             adopt_recording(state, std::move(take).value(), false);

@@ -9,7 +9,6 @@
 #include "app/setup/bindings_page.h"
 #include "app/setup/settings_page.h"
 #include "app/shell/help_page.h"
-#include "app/shell/page_title.h"
 
 namespace stickwise {
 
@@ -17,7 +16,6 @@ void draw_current_page(AppState& state, const PageEnv& env)
 {
     const uint8_t page = state.page <= kHelpPage ? state.page : kLiveMonitorPage;
     ImGui::PushID(page);
-    draw_page_title(page);
     switch (page) {
     case kBindingsPage: bindings_page(state, env); break;
     case kResultsPage: results_page(state, env); break;

@@ -3,6 +3,11 @@
 
 namespace stickwise {
 
+const SongCheckResult* computed_song_check(const AppState& state)
+{
+    return state.song_check && state.song_check->ok() ? &state.song_check->value() : nullptr;
+}
+
 bool results_stale(const AppState& state)
 {
     const bool review_page = state.page == kBindingsPage || state.page == kResultsPage || state.page == kSongCheckPage;
@@ -21,12 +26,22 @@ void recompute_results(AppState& state)
         if (checked.ok()) {
             state.timeline.start_s = checked.value().offset_ms / 1000.0;
             state.analysis = std::make_shared<const AnalysisResult>(checked.value().analysis);
-            state.song_check = std::move(checked);
-            return;
         }
         state.song_check = std::move(checked);
     }
-    state.analysis = std::make_shared<const AnalysisResult>(analyze_take(*state.recording, state.settings));
+    if (!computed_song_check(state))
+        state.analysis = std::make_shared<const AnalysisResult>(analyze_take(*state.recording, state.settings));
+    state.review = std::make_shared<const ReviewSummary>(
+        build_review_summary(state.analysis, computed_song_check(state), state.settings, &*state.recording));
+}
+
+const ReviewSummary* review_summary(const AppState& state, std::optional<ReviewSummary>& scratch)
+{
+    if (!state.analysis) return nullptr;
+    if (state.review && state.review->analysis == state.analysis) return state.review.get();
+    scratch = build_review_summary(state.analysis, computed_song_check(state), state.settings,
+                                   state.recording ? &*state.recording : nullptr);
+    return &*scratch;
 }
 
 }  // namespace stickwise

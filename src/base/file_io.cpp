@@ -2,6 +2,7 @@
 #include "base/file_io.h"
 
 #include <cerrno>
+#include <new>
 #include <system_error>
 
 #include <fcntl.h>
@@ -40,18 +41,67 @@ bool write_all(int fd, std::string_view bytes)
     return true;
 }
 
+// Where a write to `path` lands: `path` with every symbolic link on it followed, also a link whose
+// target does not exist yet. Links inside the folders are the system's to follow.
+Result<std::filesystem::path> follow_links(std::filesystem::path path)
+{
+    // As many as the system itself follows before it gives up.
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 256), '\0');
+        ssize_t n = 0;
+        // The link may change between the two calls: grow until the whole target fits.
+        while ((n = ::readlink(path.c_str(), target.data(), target.size())) >= 0 &&
+               static_cast<size_t>(n) == target.size()) {
+            target.resize(target.size() * 2);
+        }
+        if (n < 0) return os_error(errno);
+        target.resize(static_cast<size_t>(n));
+        const std::filesystem::path next(target);
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return os_error(ELOOP);
+}
+
 }  // namespace
 
 Result<std::string> read_file_bytes(const std::filesystem::path& path)
 {
-    const int fd = open_retrying(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that opening a FIFO without a writer returns at once; it is refused below.
+    const int fd = open_retrying(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return os_error(errno);
-    std::string bytes;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) bytes.reserve(static_cast<size_t>(st.st_size));
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (::fstat(fd, &st) != 0) {
+        const int code = errno;
+        ::close(fd);
+        return os_error(code);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        // A FIFO or a device could block the reader, or never end.
+        if (S_ISDIR(st.st_mode)) return os_error(EISDIR);
+        return make_error(std::string(kNotARegularFile));
+    }
+
+    std::string bytes;
+    const auto size = static_cast<size_t>(st.st_size);
+    bool allocated = size <= bytes.max_size();
+    if (allocated) {
+        try {
+            bytes.resize(size);
+        } catch (const std::bad_alloc&) {
+            allocated = false;
+        }
+    }
+    if (!allocated) {
+        ::close(fd);
+        return make_error(std::string(kFileTooLarge));
+    }
+    // Exactly the size it had when opened: a file that grows meanwhile is read no further.
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             const int code = errno;
@@ -59,16 +109,24 @@ Result<std::string> read_file_bytes(const std::filesystem::path& path)
             return os_error(code);
         }
         if (n == 0) break;
-        bytes.append(buf, static_cast<size_t>(n));
+        done += static_cast<size_t>(n);
     }
     ::close(fd);
+    bytes.resize(done);
     return bytes;
 }
 
-Result<Unit> write_file_atomic(const std::filesystem::path& path, std::string_view bytes)
+Result<Unit> write_file_atomic(const std::filesystem::path& link_or_file, std::string_view bytes)
 {
+    // Through links, so that the link stays and its target gets the new content.
+    auto resolved = follow_links(link_or_file);
+    if (!resolved.ok()) return Err{resolved.error()};
+    const std::filesystem::path& path = resolved.value();
+
     struct stat old {};
     const bool replacing = ::stat(path.c_str(), &old) == 0;
+    // The rename below would replace a file that a plain write may not change.
+    if (replacing && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return os_error(errno);
 
     // O_EXCL makes the name ours alone; a name left by an earlier crash is passed over.
     std::filesystem::path temp;

@@ -12,6 +12,11 @@ std::string path_text(const std::filesystem::path& path)
     return std::string(reinterpret_cast<const char*>(text.data()), text.size());
 }
 
+std::filesystem::path text_path(std::string_view text)
+{
+    return std::filesystem::path(std::u8string_view(reinterpret_cast<const char8_t*>(text.data()), text.size()));
+}
+
 std::string file_extension(const std::filesystem::path& path)
 {
     const std::string name = path_text(path.filename());

@@ -1,6 +1,8 @@
 // Loading chart files from disk: the extension decides the reader; song.ini or the folder names the song.
 #include "chart/chart_file.h"
 
+#include <new>
+
 #include "base/ascii.h"
 #include "base/file_io.h"
 #include "base/file_name.h"
@@ -65,10 +67,14 @@ Result<Chart> load_chart_file(const std::filesystem::path& path, Difficulty diff
 {
     auto bytes = read_file_bytes(path);
     if (!bytes.ok()) return make_error(std::move(bytes).error());
-    auto chart = read_chart_bytes(bytes.value(), is_midi_chart_path(path), difficulty);
-    if (chart.ok() && chart.value().name.empty() && path.has_filename())
-        chart.value().name = song_name_beside(path);
-    return chart;
+    try {
+        auto chart = read_chart_bytes(bytes.value(), is_midi_chart_path(path), difficulty);
+        if (chart.ok() && chart.value().name.empty() && path.has_filename())
+            chart.value().name = song_name_beside(path);
+        return chart;
+    } catch (const std::bad_alloc&) {
+        return make_error(std::string(kFileTooLarge));
+    }
 }
 
 }  // namespace stickwise

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "base/decimal_range.h"
 #include "chart/chart.h"
 #include "chart/tempo_cursor.h"
 #include "chart/tempo_map.h"
@@ -38,13 +39,20 @@ std::optional<T> parse_unsigned(std::string_view text)
     return value;
 }
 
-// A decimal number; infinities and NaN count as unreadable, since no tempo or resolution can be one.
+// A decimal number, rounded to the nearest float; infinities and NaN count as unreadable, since no
+// tempo or resolution can be one.
 std::optional<double> parse_finite(std::string_view text)
 {
     if (text.size() > 1 && text.front() == '+' && text[1] != '+' && text[1] != '-') text.remove_prefix(1);
     double value = 0.0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    if (end != text.data() + text.size()) return std::nullopt;
+    if (ec == std::errc::result_out_of_range) {
+        // Below the smallest float the nearest one is zero; above the largest it is an infinity.
+        if (decimal_text_overflows(text)) return std::nullopt;
+        return text.front() == '-' ? -0.0 : 0.0;
+    }
+    if (ec != std::errc() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "base/decimal_range.h"
 #include "json/json_bytes.h"
 #include "json/json_writer.h"
 
@@ -18,38 +19,6 @@ namespace {
 
 constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// Whether a number text that the float parser found out of range is too large (not too small).
-bool number_text_overflows(std::string_view text)
-{
-    size_t i = text[0] == '-' ? 1 : 0;
-    long long magnitude = 0;
-    if (text[i] != '0') {
-        while (i < text.size() && is_digit(static_cast<unsigned char>(text[i]))) {
-            ++magnitude;
-            ++i;
-        }
-    } else {
-        ++i;
-    }
-    if (magnitude == 0 && i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && text[i] == '0') {
-            --magnitude;
-            ++i;
-        }
-    }
-    while (i < text.size() && text[i] != 'e' && text[i] != 'E') ++i;
-    if (i < text.size()) {
-        ++i;
-        const bool negative = text[i] == '-';
-        if (text[i] == '+' || text[i] == '-') ++i;
-        long long exp = 0;
-        for (; i < text.size(); ++i) exp = std::min(exp * 10 + (text[i] - '0'), 1'000'000'000'000LL);
-        magnitude += negative ? -exp : exp;
-    }
-    return magnitude > 0;
-}
 
 }  // namespace
 
@@ -125,7 +94,7 @@ bool JsonReader::parse_number(Number& out)
     const auto* last = reinterpret_cast<const char*>(cur_);
     const auto res = std::from_chars(first, last, out.f);
     if (res.ec == std::errc::result_out_of_range) {
-        if (number_text_overflows(std::string_view(first, static_cast<size_t>(last - first))))
+        if (decimal_text_overflows(std::string_view(first, static_cast<size_t>(last - first))))
             return fail_here(kNumberOutOfRange);
         out.f = negative ? -0.0 : 0.0;
     }

@@ -90,6 +90,7 @@ void start_capture(CaptureShared& shared, SteadyTime now)
     {
         std::lock_guard lock(shared.take.mutex);
         shared.take.value.clear();
+        if (shared.spare_take.capacity() > shared.take.value.capacity()) swap(shared.take.value, shared.spare_take);
     }
     {
         std::lock_guard lock(shared.clock.mutex);
@@ -104,12 +105,12 @@ void start_capture(CaptureShared& shared, SteadyTime now)
 std::vector<MidiEv> take_captured_events(CaptureShared& shared)
 {
     shared.recording.store(false, std::memory_order_release);
-    EventLog taken;
     {
         std::lock_guard lock(shared.take.mutex);
-        std::swap(taken, shared.take.value);
+        swap(shared.take.value, shared.spare_take);
     }
-    std::vector<MidiEv> events = taken.to_vector();
+    std::vector<MidiEv> events = shared.spare_take.to_vector();
+    shared.spare_take.clear();
     if (events.size() >= 2) {
         std::stable_sort(events.begin(), events.end(), [](const MidiEv& a, const MidiEv& b) {
             return std::strong_order(a.t_ms, b.t_ms) < 0;

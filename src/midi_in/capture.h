@@ -47,10 +47,16 @@ struct Guarded {
 // time, so there is no lock order to keep.
 struct CaptureShared {
     Guarded<EventLog> take;
+    // GUI thread only: the log handed over at the last stop, emptied, kept for its chunks, so that
+    // the callback of the next take allocates only when that take outgrows every earlier one.
+    EventLog spare_take;
     Guarded<CaptureClock> clock;
     Guarded<LiveQueue> live_queue;
     Guarded<std::unique_ptr<MidiOutput>> thru;
     std::atomic<bool> recording{false};
+    // Set, on a thread of the MIDI service, when the service dropped the connection (its server
+    // went away); the GUI then drops the connection.
+    std::atomic<bool> lost{false};
 };
 
 // Called by the MIDI service on its thread for each message that passed the input filter,

@@ -92,4 +92,9 @@ std::vector<MidiEv> take_captured_events(MidiConnection& connection)
 
 std::vector<LiveEvent> take_live_events(MidiConnection& connection) { return take_live_events(*connection.shared); }
 
+bool midi_connection_lost(const MidiConnection& connection)
+{
+    return connection.shared->lost.load(std::memory_order_acquire);
+}
+
 }  // namespace stickwise

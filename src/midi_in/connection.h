@@ -49,4 +49,7 @@ void start_capture(MidiConnection& connection);
 std::vector<MidiEv> take_captured_events(MidiConnection& connection);
 std::vector<LiveEvent> take_live_events(MidiConnection& connection);
 
+// The MIDI service dropped the connection: nothing arrives on it any more, and it is to be dropped.
+bool midi_connection_lost(const MidiConnection& connection);
+
 }  // namespace stickwise

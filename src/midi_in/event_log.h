@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/drum.h"
@@ -18,11 +19,19 @@ public:
 
     void push_back(const MidiEv& ev);
     std::size_t size() const { return size_; }
+    // Events it holds without allocating.
+    std::size_t capacity() const { return chunks_.size() * kChunkEvents; }
     bool empty() const { return size_ == 0; }
     // Empties the log and keeps its chunks for the next take.
     void clear() { size_ = 0; }
     // The events in append order.
     std::vector<MidiEv> to_vector() const;
+
+    friend void swap(EventLog& a, EventLog& b) noexcept
+    {
+        a.chunks_.swap(b.chunks_);
+        std::swap(a.size_, b.size_);
+    }
 
 private:
     using Chunk = std::array<MidiEv, kChunkEvents>;

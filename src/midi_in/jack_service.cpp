@@ -3,10 +3,10 @@
 #include <jack/midiport.h>
 
 #include <atomic>
-#include <mutex>
 
 #include <fmt/format.h>
 
+#include "midi_in/jack_client.h"
 #include "midi_in/jack_frames.h"
 #include "midi_in/midi_service.h"
 
@@ -15,25 +15,7 @@ namespace {
 
 constexpr const char* kSessionClientName = "stickwise";
 constexpr const char* kScanClientName = "stickwise-scan";
-
-void quiet(const char*) {}
-
-// libjack prints to stderr by default, for instance on every probe while no server runs.
-void silence_jack()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        jack_set_error_function(&quiet);
-        jack_set_info_function(&quiet);
-    });
-}
-
-jack_client_t* open_client(const char* name)
-{
-    silence_jack();
-    jack_status_t status{};
-    return jack_client_open(name, JackNoStartServer, &status);
-}
+constexpr const char* kServerGone = "the JACK server stopped";
 
 // One client per connection, holding the input port and the thru port, so that its process
 // callback can forward each event within the cycle it arrived in.
@@ -41,49 +23,64 @@ class JackSession {
 public:
     static Result<std::shared_ptr<JackSession>> open()
     {
-        jack_client_t* client = open_client(kSessionClientName);
+        std::unique_ptr<JackClient> client = JackClient::open(kSessionClientName);
         if (!client) return make_error("could not open a JACK client");
-        auto session = std::shared_ptr<JackSession>(new JackSession(client));
-        if (jack_set_process_callback(client, &JackSession::process, session.get()) != 0 ||
-            jack_activate(client) != 0) {
+        auto session = std::shared_ptr<JackSession>(new JackSession(std::move(client)));
+        bool failed = false;
+        if (!session->client_->use([&](jack_client_t* c) {
+                session->sample_rate_ = jack_get_sample_rate(c);
+                failed = jack_set_process_callback(c, &JackSession::process, session.get()) != 0 || jack_activate(c) != 0;
+            }) ||
+            failed) {
             return make_error("could not activate the JACK client");
         }
         return session;
     }
 
-    ~JackSession() { close(); }
-    JackSession(const JackSession&) = delete;
-    JackSession& operator=(const JackSession&) = delete;
-
     // After this returns the process callback never runs again.
-    void close()
-    {
-        if (client_) jack_client_close(client_);
-        client_ = nullptr;
-    }
+    void close() { client_->close(); }
 
     Result<Unit> open_thru(const std::string& destination)
     {
-        jack_port_t* port = register_port("thru", JackPortIsOutput);
-        if (!port) return make_error("could not register a JACK MIDI port");
-        if (!jack_port_by_name(client_, destination.c_str())) return make_error("invalid port");
-        out_port_.store(port, std::memory_order_release);
-        if (jack_connect(client_, jack_port_name(port), destination.c_str()) != 0) {
-            return make_error(fmt::format("could not connect to JACK port '{}'", destination));
-        }
+        std::string error;
+        const bool reached = client_->use([&](jack_client_t* c) {
+            jack_port_t* port = jack_port_register(c, "thru", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+            if (!port) {
+                error = "could not register a JACK MIDI port";
+            } else if (!jack_port_by_name(c, destination.c_str())) {
+                error = "invalid port";
+            } else {
+                out_port_.store(port, std::memory_order_release);
+                if (jack_connect(c, jack_port_name(port), destination.c_str()) != 0) {
+                    error = fmt::format("could not connect to JACK port '{}'", destination);
+                }
+            }
+        });
+        if (!reached) return make_error(kServerGone);
+        if (!error.empty()) return make_error(error);
         return Unit{};
     }
 
     Result<Unit> open_input(const std::string& source, CaptureShared* shared)
     {
-        jack_port_t* port = register_port("in", JackPortIsInput);
-        if (!port) return make_error("could not register a JACK MIDI port");
-        if (!jack_port_by_name(client_, source.c_str())) return make_error("invalid port");
-        in_port_.store(port, std::memory_order_release);
-        if (jack_connect(client_, source.c_str(), jack_port_name(port)) != 0) {
-            return make_error(fmt::format("could not connect to JACK port '{}'", source));
-        }
+        std::string error;
+        const bool reached = client_->use([&](jack_client_t* c) {
+            jack_port_t* port = jack_port_register(c, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+            if (!port) {
+                error = "could not register a JACK MIDI port";
+            } else if (!jack_port_by_name(c, source.c_str())) {
+                error = "invalid port";
+            } else {
+                in_port_.store(port, std::memory_order_release);
+                if (jack_connect(c, source.c_str(), jack_port_name(port)) != 0) {
+                    error = fmt::format("could not connect to JACK port '{}'", source);
+                }
+            }
+        });
+        if (!reached) return make_error(kServerGone);
+        if (!error.empty()) return make_error(error);
         // Nothing can fail after this, so the callback never sees a state about to be dropped.
+        client_->notify_when_dropped(&shared->lost);
         shared_.store(shared, std::memory_order_release);
         return Unit{};
     }
@@ -95,11 +92,9 @@ public:
     }
 
 private:
-    explicit JackSession(jack_client_t* client) : client_(client), sample_rate_(jack_get_sample_rate(client)) {}
-
-    jack_port_t* register_port(const char* name, unsigned long flags)
+    explicit JackSession(std::unique_ptr<JackClient> client)
+        : client_(std::move(client)), rt_client_(client_->process_handle())
     {
-        return jack_port_register(client_, name, JACK_DEFAULT_MIDI_TYPE, flags, 0);
     }
 
     static int process(jack_nframes_t nframes, void* arg)
@@ -120,7 +115,7 @@ private:
         if (!in_port || !shared) return;
 
         void* in = jack_port_get_buffer(in_port, nframes);
-        const jack_nframes_t cycle_start = jack_last_frame_time(client_);
+        const jack_nframes_t cycle_start = jack_last_frame_time(rt_client_);
         const uint64_t cycle_frames = frames_.extend(cycle_start);
         const uint32_t count = jack_midi_get_event_count(in);
         if (count == 0) return;
@@ -136,7 +131,7 @@ private:
             if (input_filter_drops(message)) continue;
             cycle_frame_ = ev.time;
             const uint64_t timestamp_us = frames_to_us(cycle_frames + ev.time, sample_rate_);
-            const auto event_us = static_cast<int64_t>(jack_frames_to_time(client_, cycle_start + ev.time));
+            const auto event_us = static_cast<int64_t>(jack_frames_to_time(rt_client_, cycle_start + ev.time));
             const SteadyTime arrival = steady_now + std::chrono::microseconds(event_us - jack_now);
             try {
                 midi_input_callback(timestamp_us, message, *shared, arrival);
@@ -147,8 +142,9 @@ private:
         cycle_out_ = nullptr;
     }
 
-    jack_client_t* client_;
-    uint32_t sample_rate_;
+    std::unique_ptr<JackClient> client_;
+    jack_client_t* rt_client_;  // for the process callback, which runs only while the client is open
+    uint32_t sample_rate_ = 0;
     std::atomic<jack_port_t*> in_port_{nullptr};
     std::atomic<jack_port_t*> out_port_{nullptr};
     std::atomic<CaptureShared*> shared_{nullptr};
@@ -182,33 +178,32 @@ private:
     std::shared_ptr<CaptureShared> shared_;
 };
 
-std::vector<std::optional<std::string>> jack_port_list(jack_client_t* client, unsigned long flags)
+std::vector<std::optional<std::string>> jack_port_list(JackClient& client, unsigned long flags)
 {
     std::vector<std::optional<std::string>> names;
-    const char** ports = jack_get_ports(client, nullptr, JACK_DEFAULT_MIDI_TYPE, flags);
-    if (!ports) return names;
-    for (const char** p = ports; *p; ++p) names.emplace_back(*p);
-    jack_free(static_cast<void*>(ports));
+    client.use([&](jack_client_t* c) {
+        const char** ports = jack_get_ports(c, nullptr, JACK_DEFAULT_MIDI_TYPE, flags);
+        if (!ports) return;
+        for (const char** p = ports; *p; ++p) names.emplace_back(*p);
+        jack_free(static_cast<void*>(ports));
+    });
     return names;
 }
 
 class JackService final : public MidiService {
 public:
-    explicit JackService(jack_client_t* scan_client) : scan_client_(scan_client) {}
-    ~JackService() override { jack_client_close(scan_client_); }
-    JackService(const JackService&) = delete;
-    JackService& operator=(const JackService&) = delete;
+    explicit JackService(std::unique_ptr<JackClient> scan_client) : scan_client_(std::move(scan_client)) {}
 
     std::string_view name() const override { return "JACK"; }
 
     // A port that sends MIDI is an input for us, one that receives it an output.
     std::vector<std::optional<std::string>> input_ports() override
     {
-        return jack_port_list(scan_client_, JackPortIsOutput);
+        return jack_port_list(*scan_client_, JackPortIsOutput);
     }
     std::vector<std::optional<std::string>> output_ports() override
     {
-        return jack_port_list(scan_client_, JackPortIsInput);
+        return jack_port_list(*scan_client_, JackPortIsInput);
     }
 
     Result<std::unique_ptr<MidiOutput>> open_output(std::size_t, const std::string& name) override
@@ -240,16 +235,16 @@ public:
     }
 
 private:
-    jack_client_t* scan_client_;
+    std::unique_ptr<JackClient> scan_client_;
 };
 
 }  // namespace
 
 std::unique_ptr<MidiService> open_jack_service()
 {
-    jack_client_t* client = open_client(kScanClientName);
+    std::unique_ptr<JackClient> client = JackClient::open(kScanClientName);
     if (!client) return nullptr;
-    return std::make_unique<JackService>(client);
+    return std::make_unique<JackService>(std::move(client));
 }
 
 }  // namespace stickwise

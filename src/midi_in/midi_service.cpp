@@ -1,33 +1,13 @@
-// Picks the MIDI service of this machine.
+// Picks the MIDI service of a Linux machine.
 #include "midi_in/midi_service.h"
 
 namespace stickwise {
-namespace {
-
-// Neither ALSA nor JACK: no ports, so connecting fails as for any missing input.
-class NoMidiService final : public MidiService {
-public:
-    std::string_view name() const override { return "none"; }
-    std::vector<std::optional<std::string>> input_ports() override { return {}; }
-    std::vector<std::optional<std::string>> output_ports() override { return {}; }
-    Result<std::unique_ptr<MidiOutput>> open_output(std::size_t, const std::string&) override
-    {
-        return make_error("invalid port");
-    }
-    Result<std::unique_ptr<MidiInput>> open_input(std::size_t, const std::string&,
-                                                  std::shared_ptr<CaptureShared>) override
-    {
-        return make_error("invalid port");
-    }
-};
-
-}  // namespace
 
 std::unique_ptr<MidiService> open_midi_service()
 {
     if (auto alsa = open_alsa_service()) return alsa;
     if (auto jack = open_jack_service()) return jack;
-    return std::make_unique<NoMidiService>();
+    return no_midi_service();
 }
 
 }  // namespace stickwise

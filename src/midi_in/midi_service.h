@@ -1,4 +1,5 @@
-// The MIDI service behind the connection: ALSA through RtMidi, else our own JACK client.
+// The MIDI service behind the connection: ALSA through RtMidi, else our own JACK client; on
+// Windows the multimedia API through RtMidi.
 #pragma once
 
 #include <cstddef>
@@ -37,8 +38,11 @@ public:
 };
 
 // ALSA when its sequencer can be opened, else JACK when a server runs, else a service with no
-// ports.
+// ports. On Windows: the multimedia API.
 std::unique_ptr<MidiService> open_midi_service();
+
+// No ports; every open fails with "invalid port".
+std::unique_ptr<MidiService> no_midi_service();
 
 // nullptr when the ALSA sequencer cannot be opened.
 std::unique_ptr<MidiService> open_alsa_service();

@@ -1,11 +1,14 @@
 // Equality, the file path, and loading and saving the settings file.
 #include "model/settings.h"
 
-#include <cstdlib>
+#include <new>
 #include <system_error>
 
+#include "base/environment.h"
 #include "base/field_count.h"
 #include "base/file_io.h"
+#include "base/file_name.h"
+#include "model/config_folder.h"
 #include "model/settings_json.h"
 
 namespace stickwise {
@@ -48,11 +51,9 @@ std::filesystem::path settings_path(const EnvLookup& env)
     };
     std::filesystem::path folder;
     if (auto appdata = lookup("APPDATA")) {
-        folder = *appdata;
-    } else if (auto xdg = lookup("XDG_CONFIG_HOME"); xdg && std::filesystem::path(*xdg).is_absolute()) {
-        folder = *xdg;
-    } else if (auto home = lookup("HOME")) {
-        folder = std::filesystem::path(*home) / ".config";
+        folder = text_path(*appdata);
+    } else if (auto home = config_home(lookup)) {
+        folder = *home;
     } else {
         folder = ".";
     }
@@ -61,11 +62,7 @@ std::filesystem::path settings_path(const EnvLookup& env)
 
 std::filesystem::path settings_path()
 {
-    return settings_path([](const char* name) -> std::optional<std::string> {
-        const char* value = std::getenv(name);
-        if (value == nullptr) return std::nullopt;
-        return std::string(value);
-    });
+    return settings_path(env_var);
 }
 
 LoadedSettings load_settings_file(const std::filesystem::path& path)
@@ -73,10 +70,14 @@ LoadedSettings load_settings_file(const std::filesystem::path& path)
     LoadedSettings loaded;
     auto bytes = read_file_bytes(path);
     if (bytes.ok()) {
-        auto parsed = read_settings_json(bytes.value());
-        if (parsed.ok()) {
-            loaded.settings = std::move(parsed).value();
-            return loaded;
+        try {
+            auto parsed = read_settings_json(bytes.value());
+            if (parsed.ok()) {
+                loaded.settings = std::move(parsed).value();
+                return loaded;
+            }
+        } catch (const std::bad_alloc&) {
+            // Too large to read: unreadable, as a broken file is.
         }
     }
     std::error_code ec;
@@ -95,7 +96,9 @@ Result<Unit> save_settings_file(const std::filesystem::path& path, const Setting
         std::filesystem::path backup = path;
         backup += ".bak";
         std::filesystem::rename(path, backup, ec);
-        if (ec && ec != std::errc::no_such_file_or_directory) return make_error(ec.message());
+        // A file that is gone needs no keeping (systems give that failure different codes).
+        std::error_code gone;
+        if (ec && std::filesystem::exists(path, gone)) return make_error(ec.message());
     }
     return write_file_atomic(path, write_settings_json(settings));
 }

@@ -54,7 +54,7 @@ bool settings_equal(const Settings& a, const Settings& b);
 using EnvLookup = std::function<std::optional<std::string>(const char* name)>;
 
 // <folder>/Stickwise/settings.json, where the folder is $APPDATA; without it the platform's folder
-// for application settings ($XDG_CONFIG_HOME, else $HOME/.config); "." when none of them is set.
+// for application settings ($XDG_CONFIG_HOME, else $HOME/.config; none on Windows); else ".".
 std::filesystem::path settings_path(const EnvLookup& env);
 std::filesystem::path settings_path();  // from the process environment
 

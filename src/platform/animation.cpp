@@ -1,7 +1,8 @@
-// Linear animations keyed by identity, advanced by the GUI clock.
+// Linear animations keyed by identity, advanced by the instant of the attached frame.
 #include "platform/animation.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <imgui.h>
 
@@ -9,13 +10,29 @@
 
 namespace stickwise::platform {
 
+Animations::Entry& Animations::entry(uint64_t key, float target, double now_s, bool& inserted)
+{
+    latest_s_ = std::max(latest_s_, now_s);
+    auto [it, added] = entries_.try_emplace(key, Entry{target, target, target, now_s, now_s});
+    inserted = added;
+    return it->second;
+}
+
+void Animations::begin_frame()
+{
+    running_ = false;
+    if (latest_s_ - pruned_s_ < 1.0) return;
+    pruned_s_ = latest_s_;
+    std::erase_if(entries_, [&](const auto& kv) { return latest_s_ - kv.second.last_s > kForgetAfterS; });
+}
+
 float Animations::animate_bool(uint64_t key, bool on, double duration_s, double now_s)
 {
     const float target = on ? 1.0f : 0.0f;
-    auto [it, inserted] = entries_.try_emplace(key, Entry{target, target, target, now_s, now_s});
-    Entry& e = it->second;
+    bool inserted = false;
+    Entry& e = entry(key, target, now_s, inserted);
     if (inserted) return target;
-    const double dt = std::max(now_s - e.last_s, 0.0);
+    const double dt = std::clamp(now_s - e.last_s, 0.0, kMaxStepS);
     e.last_s = now_s;
     if (!(duration_s > 0.0)) {
         e.value = target;
@@ -29,8 +46,8 @@ float Animations::animate_bool(uint64_t key, bool on, double duration_s, double 
 
 float Animations::animate_value(uint64_t key, float target, double duration_s, double now_s)
 {
-    auto [it, inserted] = entries_.try_emplace(key, Entry{target, target, target, now_s, now_s});
-    Entry& e = it->second;
+    bool inserted = false;
+    Entry& e = entry(key, target, now_s, inserted);
     if (inserted) return target;
     if (target != e.to) {
         e.from = e.value;
@@ -66,12 +83,25 @@ float animate(Animate&& animate_with, float target)
     if (frame == nullptr || frame->animations == nullptr) return target;
     Animations& animations = *frame->animations;
     const bool was_running = animations.running();
-    const float value = animate_with(animations, ImGui::GetTime());
+    // The frame's instant, not the toolkit's clock, so that a test's stepped time drives the fades.
+    const double now_s = std::chrono::duration<double>(frame->now.time_since_epoch()).count();
+    const float value = animate_with(animations, now_s);
     if (animations.running() && !was_running) frame->request_repaint();
     return value;
 }
 
 }  // namespace
+
+double frame_animation_seconds()
+{
+    const Frame* frame = attached_frame();
+    return frame != nullptr ? frame->animation_s : kAnimationSeconds;
+}
+
+float animate_bool(uint32_t id, std::string_view salt, bool on)
+{
+    return animate_bool(id, salt, on, frame_animation_seconds());
+}
 
 float animate_bool(uint32_t id, std::string_view salt, bool on, double duration_s)
 {

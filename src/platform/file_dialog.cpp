@@ -1,6 +1,8 @@
 // The file dialogs: pick the tool on PATH, build its argument vector, read the chosen path.
 #include "platform/file_dialog.h"
 
+#include <cctype>
+#include <string_view>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -13,24 +15,44 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string patterns(const FileFilter& filter)
+// zenity matches patterns case by case, while a file is opened by its extension in any letter
+// case: "*.[cC][hH][aA][rR][tT]" lets it list "NOTES.CHART" too.
+std::string any_case(std::string_view ext)
+{
+    std::string text;
+    for (const char c : ext) {
+        const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (lower == upper) {
+            text += c;
+        } else {
+            text += '[';
+            text += lower;
+            text += upper;
+            text += ']';
+        }
+    }
+    return text;
+}
+
+std::string patterns(const FileFilter& filter, bool fold_case)
 {
     std::string text;
     for (const std::string& ext : filter.extensions) {
         if (!text.empty()) text += ' ';
-        text += "*." + ext;
+        text += "*." + (fold_case ? any_case(ext) : ext);
     }
     return text;
 }
 
 std::string zenity_filter(const FileFilter& filter)
 {
-    return fmt::format("--file-filter={} | {}", filter.name, patterns(filter));
+    return fmt::format("--file-filter={} | {}", filter.name, patterns(filter, true));
 }
 
 std::string kdialog_filter(const FileFilter& filter)
 {
-    return fmt::format("{} ({})", filter.name, patterns(filter));
+    return fmt::format("{} ({})", filter.name, patterns(filter, false));
 }
 
 fs::path start_dir()

@@ -21,6 +21,16 @@ using ScreenshotHandler = std::function<void(const Screenshot&)>;
 
 class Animations;
 
+// The animation time of the style: every fade and slide takes 0.14 s, none with reduced motion.
+inline constexpr double kAnimationSeconds = 0.14;
+
+// An interactive widget as drawn, for tests that find and click it by its label.
+struct RecordedItem {
+    std::string label;  // as given to the widget, with any "##" suffix
+    float min_x = 0, min_y = 0, max_x = 0, max_y = 0;
+    bool enabled = true;
+};
+
 struct Frame {
     // Given by the shell.
     uint64_t number = 0;                     // 0 for the first frame
@@ -28,6 +38,10 @@ struct Frame {
     bool close_requested = false;            // the user asked to close the window
     std::vector<std::string> dropped_paths;  // UTF-8, dropped on the window since the last frame
     Animations* animations = nullptr;        // kept by the shell from frame to frame
+
+    // Given by the application for the widgets drawn in the frame.
+    double animation_s = kAnimationSeconds;  // 0 with reduced motion
+    std::vector<RecordedItem>* recorded_items = nullptr;  // where widgets report themselves; tests only
 
     // Asked of the shell; each frame's requests replace the last one's.
     std::optional<double> repaint_after_ms;  // the earliest request; 0 means at once

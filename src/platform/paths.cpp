@@ -1,8 +1,6 @@
 // Lookups on PATH and in the font folders of the desktop.
 #include "platform/paths.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <system_error>
 
@@ -23,10 +21,13 @@ std::vector<std::string_view> split(std::string_view text, char sep)
     return parts;
 }
 
+// Any execute bit: the permission test of the file system, so that it builds everywhere.
 bool is_executable_file(const fs::path& p)
 {
     std::error_code ec;
-    return fs::is_regular_file(p, ec) && ::access(p.c_str(), X_OK) == 0;
+    const fs::file_status status = fs::status(p, ec);
+    constexpr fs::perms kExec = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    return !ec && fs::is_regular_file(status) && (status.permissions() & kExec) != fs::perms::none;
 }
 
 }  // namespace

@@ -8,8 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include "app/live/live_feed.h"
 #include "app/open_files.h"
 #include "app/takes.h"
+#include "base/file_io.h"
+#include "base/file_name.h"
+#include "design/palette.h"
+#include "model/recording_json.h"
+#include "support/fake_connection.h"
 #include "support/ui/imgui_harness.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -89,6 +95,35 @@ TEST_F(AppTest, CommandLinePathsAreOpenedInTheMainState)
     EXPECT_EQ(app.main.toast->text, std::string(kRefusedFileMessage) + "\n" + kRefusedFileMessage);
     EXPECT_EQ(app.main.toast->kind, ToastKind::Error);
     EXPECT_EQ(app.main.page, kLiveMonitorPage);
+}
+
+// A take named in any letters opens from the command line and from a drop, and saves under its
+// name (on Windows the name reaches the system as UTF-16).
+TEST_F(AppTest, FilesNamedInAnyLettersOpenAndSave)
+{
+    Recording take;
+    take.device = "TD-17";
+    take.events = {MidiEv{0.0, MidiKind::NoteOn, 9, 36, 100}};
+    const std::string name = "\xC3\x9C" "bung \xE2\x80\x93 \xE3\x83\x89\xE3\x83\xA9\xE3\x83\xA0.json";
+    const std::filesystem::path file = appdata_.write(name, write_recording_json(take));
+
+    App app = make_app({"stickwise", path_text(file)});
+    EXPECT_FALSE(app.main.toast.has_value()) << app.main.toast->text;
+    ASSERT_TRUE(app.main.recording.has_value());
+    EXPECT_EQ(app.main.recording->device, "TD-17");
+
+    App dropped = make_app({"stickwise"});
+    run_frame(dropped, 0, {path_text(file)});
+    ASSERT_TRUE(dropped.main.recording.has_value());
+    EXPECT_EQ(dropped.main.recording->device, "TD-17");
+
+    const std::filesystem::path saved = file.parent_path() / text_path("Zo\xC3\xAB.json");
+    ASSERT_TRUE(save_recording(app.main, [&](const platform::FileFilter&, std::string_view) -> platform::DialogResult {
+        return std::optional<std::filesystem::path>{saved};
+    }));
+    auto bytes = read_file_bytes(saved);
+    ASSERT_TRUE(bytes.ok()) << bytes.error();
+    EXPECT_EQ(bytes.value(), write_recording_json(*app.main.recording));
 }
 
 TEST_F(AppTest, CloseRequestRules)
@@ -186,11 +221,13 @@ TEST_F(AppTest, FailedPortScanKeepsTheListsAndSaysSo)
 TEST_F(AppTest, SmokeModeWalksThePagesAndNeverSleeps)
 {
     App app = make_app({"stickwise", "--smoke-test"});
-    const uint8_t expected[] = {0, 1, 2, 3, 3, 3};
+    const uint8_t expected[] = {0, 1, 2, 3, 3, 3, 3};
     for (uint64_t n = 0; n < std::size(expected); ++n) {
         const platform::Frame f = run_frame(app, n);
         EXPECT_EQ(app.current_state().page, expected[n]);
         EXPECT_EQ(f.repaint_after_ms, 0.0);
+        // The checks pass on the demo (a failure would abort), and only frame 6 asks for the picture.
+        EXPECT_EQ(static_cast<bool>(f.screenshot), n == 6) << n;
     }
 }
 
@@ -228,6 +265,20 @@ TEST_F(AppTest, ExitDemoDropsTheDemoAndKeepsItsAppearance)
     EXPECT_EQ(app.demo->settings.brand, Brand::Roland);
 }
 
+TEST_F(AppTest, TheThemeAndTheAnimationTimeFollowTheSettings)
+{
+    appdata_.write("Stickwise/settings.json", R"({"dark_mode": false, "reduce_motion": false})");
+    App app = make_app({"stickwise"});
+    EXPECT_FALSE(ui::ui_palette().dark);
+    EXPECT_EQ(run_frame(app, 0).animation_s, 0.14);
+    app.main.settings.reduce_motion = true;
+    EXPECT_EQ(run_frame(app, 1).animation_s, 0.0);
+
+    appdata_.write("Stickwise/settings.json", R"({"dark_mode": true})");
+    App dark = make_app({"stickwise"});
+    EXPECT_TRUE(ui::ui_palette().dark);
+}
+
 TEST_F(AppTest, DroppedFilesGoToTheCurrentStateUnlessAnActionWaits)
 {
     App app = make_app({"stickwise"});
@@ -242,10 +293,7 @@ TEST_F(AppTest, DroppedFilesGoToTheCurrentStateUnlessAnActionWaits)
     EXPECT_EQ(app.main.pending_action->kind, PendingAction::Kind::Record);
 }
 
-MidiConnection fake_connection()
-{
-    return MidiConnection{"TD-17", nullptr, std::make_shared<CaptureShared>()};
-}
+using test::fake_connection;
 
 void queue(MidiConnection& c, MonoClock::time_point arrival, MidiKind kind, uint8_t note)
 {
@@ -266,25 +314,61 @@ TEST_F(AppTest, LiveInputBindsNewNotesAndCountsHitsOfTheTake)
     queue(*state.midi, start + std::chrono::milliseconds(9), MidiKind::PolyAt, 49);
     queue(*state.midi, start + std::chrono::milliseconds(10), MidiKind::NoteOn, 38);
 
-    platform::Frame f;
-    take_live_input(state, f);
+    EXPECT_EQ(feed_live(state, start), 16.0);
     EXPECT_EQ(state.hits_while_recording, 2u);
     EXPECT_TRUE(state.settings.notes.contains(23));
     EXPECT_TRUE(state.settings.notes.contains(38));
     EXPECT_FALSE(state.settings.notes.contains(49));
     EXPECT_FALSE(state.settings.bindings_confirmed);
-    EXPECT_EQ(f.repaint_after_ms, 16.0);
     EXPECT_EQ(state.midi->shared->live_queue.value.size(), 0u);
 
     state.page = kResultsPage;
-    platform::Frame g;
-    take_live_input(state, g);
-    EXPECT_EQ(g.repaint_after_ms, 50.0);
+    EXPECT_EQ(feed_live(state, start), 50.0);
 
     AppState offline(Settings{});
-    platform::Frame h;
-    take_live_input(offline, h);
-    EXPECT_FALSE(h.repaint_after_ms.has_value());
+    EXPECT_FALSE(feed_live(offline, start).has_value());
+}
+
+TEST_F(AppTest, LostConnectionEndsTheTakeAndIsDropped)
+{
+    const std::string lost = "Lost the MIDI connection to TD-17.";
+    const struct { bool recording; bool hit; bool has_take; std::string toast; uint8_t page; } cases[] = {
+        {false, false, false, lost, kLiveMonitorPage},
+        {true, true, true, lost, kResultsPage},  // the take so far is kept, unsaved
+        {true, false, false, lost + "\n" + std::string(kNoHitsMessage), kLiveMonitorPage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.recording << c.hit);
+        AppState state(Settings{});
+        state.midi = fake_connection();
+        if (c.recording) start_recording(state, MonoClock::now());
+        const uint8_t note_on[] = {0x99, 38, 100};
+        if (c.hit) midi_input_callback(1000, note_on, *state.midi->shared, MonoClock::now());
+
+        drop_lost_midi(state);
+        EXPECT_TRUE(state.midi.has_value());  // not lost yet: nothing happens
+        EXPECT_EQ(state.is_recording(), c.recording);
+
+        state.midi->shared->lost.store(true);
+        drop_lost_midi(state);
+        EXPECT_FALSE(state.midi.has_value());
+        EXPECT_FALSE(state.is_recording());
+        EXPECT_EQ(state.recording.has_value(), c.has_take);
+        EXPECT_EQ(state.unsaved_take, c.has_take);
+        EXPECT_EQ(state.page, c.page);
+        ASSERT_TRUE(state.toast.has_value());
+        EXPECT_EQ(state.toast->text, c.toast);
+        EXPECT_EQ(state.toast->kind, ToastKind::Error);
+    }
+
+    // Each frame looks at the main connection, also while the demo is on screen.
+    App app = make_app({"stickwise", "--demo"});
+    app.main.midi = fake_connection();
+    app.main.midi->shared->lost.store(true);
+    run_frame(app, 1);
+    EXPECT_FALSE(app.main.midi.has_value());
+    ASSERT_TRUE(app.main.toast.has_value());
+    EXPECT_EQ(app.main.toast->text, lost);
 }
 
 TEST_F(AppTest, StartingATakeNeedsAConnection)

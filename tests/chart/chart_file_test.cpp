@@ -6,6 +6,7 @@
 
 #include "chart/chart.h"
 #include "chart/chart_file.h"
+#include "support/platform.h"
 #include "support/smf_writer.h"
 
 namespace stickwise {
@@ -46,12 +47,15 @@ TEST(ChartPath, Extensions)
         {"notes.Midi", true},       {"a.chart.mid", true},      {"..mid", true},
         {"song/.mid", false},       {"notes.chart", false},     {"notes", false},
         {"..", false},              {"notes.mid.chart", false}, {"notes.mid.", false},
-        {"song.mid/notes", false},  {"notes.midi2", false},     {"notes\xFF.mid", false},
-        {"", false},
+        {"song.mid/notes", false},  {"notes.midi2", false},     {"", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(is_midi_chart_path(c.path), c.midi);
+    }
+    // A name that is not text has no extension.
+    if (test::file_names_are_bytes()) {
+        EXPECT_FALSE(is_midi_chart_path("notes\xFF.mid"));
     }
 }
 
@@ -127,16 +131,21 @@ TEST_F(ChartFile, SongName)
         {"song.ini that is not text gives the folder", "Folder Name/notes.chart", kNamelessChart, "name = Caf\xE9\n",
          "Folder Name"},
         {"no song.ini gives the folder", "Folder Name/notes.chart", kNamelessChart, nullptr, "Folder Name"},
-        {"a folder name that is not text is repaired", "Bad\xFF/notes.chart", kNamelessChart, nullptr, "Bad\xEF\xBF\xBD"},
+    };
+    const auto song_name = [&](const std::string& chart_file, const std::string& chart_text, const char* ini) -> std::string {
+        fs::remove_all(root_);
+        const fs::path path = write(chart_file, chart_text);
+        if (ini) write(path.parent_path().filename() / "song.ini", ini);
+        const auto chart = load_chart_file(path, Difficulty::Expert);
+        return chart.ok() ? chart.value().name : "<" + chart.error() + ">";
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(root_);
-        const fs::path path = write(c.chart_file, c.chart);
-        if (c.ini) write(path.parent_path().filename() / "song.ini", c.ini);
-        const auto chart = load_chart_file(path, Difficulty::Expert);
-        ASSERT_TRUE(chart.ok()) << chart.error();
-        EXPECT_EQ(chart.value().name, c.want);
+        EXPECT_EQ(song_name(c.chart_file, c.chart, c.ini), c.want);
+    }
+    // A folder name that is not text is repaired.
+    if (test::file_names_are_bytes()) {
+        EXPECT_EQ(song_name("Bad\xFF/notes.chart", kNamelessChart, nullptr), "Bad\xEF\xBF\xBD");
     }
 }
 

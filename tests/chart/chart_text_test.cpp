@@ -45,6 +45,11 @@ TEST(ChartText, Errors)
         {"[SyncTrack]\n0 = B\n" + expert(note), "bad tempo"},
         {"[SyncTrack]\n0 = B fast\n" + expert(note), "bad tempo"},
         {"[SyncTrack]\n0 = B inf\n" + expert(note), "bad tempo"},
+        // Beyond the largest float is an infinity; below the smallest is 0, which is no resolution.
+        {"[SyncTrack]\n0 = B 1e400\n" + expert(note), "bad tempo"},
+        {"[Song]\nResolution = 1e400\n" + expert(note), "bad Resolution"},
+        {"[Song]\nResolution = 1e-400\n" + expert(note), "Invalid chart resolution"},
+        {"[Song]\nResolution = -0.0001e-320\n" + expert(note), "Invalid chart resolution"},
         {"[SyncTrack]\n-1 = B 120000\n" + expert(note), "bad tick"},
         {expert("0 = N\n"), "bad note"},
         {expert("0 = N -1 0\n"), "bad note"},
@@ -99,6 +104,8 @@ TEST(ChartText, TicksAndTempos)
         {"[SyncTrack]\n0 = B 60000\n" + expert("192 = N 0 0\n"), {1000.0}},
         // Tempos that are not positive are ignored: the previous one stays in force.
         {"[SyncTrack]\n0 = B 60000\n192 = B 0\n192 = B -5\n" + expert("384 = N 0 0\n"), {2000.0}},
+        // A tempo that rounds to 0 is one of them.
+        {"[SyncTrack]\n0 = B 60000\n192 = B 1e-400\n192 = B -1e-400\n" + expert("384 = N 0 0\n"), {2000.0}},
         {"[SyncTrack]\n0 = B 60000\n192 = B 240000\n" + expert("384 = N 0 0\n"), {1250.0}},
         // The last Resolution wins.
         {"[Song]\nResolution = 96\nResolution = 480\n" + expert("480 = N 0 0\n"), {500.0}},

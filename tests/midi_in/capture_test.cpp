@@ -191,6 +191,31 @@ TEST(TakeCapturedEvents, LateAppendIsDiscardedByTheNextStart)
     EXPECT_EQ(take[0].d1, 38);
 }
 
+// The callback allocates only when the take outgrows its log: the log of a stopped take comes back,
+// chunks and all, for the next take.
+TEST(TakeCapturedEvents, ANextTakeAsLongAsAnEarlierOneReusesItsChunks)
+{
+    CaptureShared shared;
+    const std::size_t n = 2 * EventLog::kChunkEvents + 1;
+    const auto record = [&](uint8_t velocity) {
+        start_capture(shared, kT0);
+        for (std::size_t i = 0; i < n; ++i) feed(shared, i * 1000, {0x99, 38, velocity}, kT0);
+        return take_captured_events(shared);
+    };
+    const auto first = record(1);
+    const std::size_t capacity = shared.spare_take.capacity() + shared.take.value.capacity();
+    for (uint8_t velocity : {2, 3, 4}) {
+        SCOPED_TRACE(int(velocity));
+        start_capture(shared, kT0);
+        EXPECT_GE(shared.take.value.capacity(), n);
+        const auto take = record(velocity);
+        ASSERT_EQ(take.size(), n);
+        EXPECT_EQ(take.back().d2, velocity);
+        EXPECT_EQ(shared.spare_take.capacity() + shared.take.value.capacity(), capacity);
+    }
+    EXPECT_EQ(first.size(), n);
+}
+
 TEST(EventLog, KeepsOrderAcrossChunksAndReusesThemAfterClear)
 {
     EventLog log;

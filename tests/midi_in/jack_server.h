@@ -47,31 +47,65 @@ public:
     // Empty `error` on success. Without `sync` the server runs as a user's would, skipping the
     // cycle of a late client (an xrun).
     JackServer(uint32_t period_frames, const std::string& log_path, std::string& error, bool sync = true)
+        : period_frames_(period_frames), log_path_(log_path), sync_(sync)
     {
         static std::atomic<int> counter{0};
         name_ = "stickwise-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
-        const std::string period = std::to_string(period_frames);
+        error = start(O_TRUNC);
+    }
+
+    ~JackServer() { stop(); }
+    JackServer(const JackServer&) = delete;
+    JackServer& operator=(const JackServer&) = delete;
+
+    const std::string& name() const { return name_; }
+
+    // Stops the server as a user would (SIGTERM to its process), waiting up to 5 s before killing it.
+    void stop()
+    {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        int status = 0;
+        const bool gone = wait_until([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, std::chrono::seconds(5));
+        if (!gone) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, &status, 0);
+        }
+        pid_ = -1;
+    }
+
+    // A new server under the same name, after stop(); empty on success.
+    std::string restart()
+    {
+        stop();
+        return start(O_APPEND);
+    }
+
+private:
+    // `log_mode`: O_TRUNC for a new log, O_APPEND to keep what an earlier server wrote.
+    std::string start(int log_mode)
+    {
+        const std::string period = std::to_string(period_frames_);
         const std::string rate = std::to_string(kSampleRate);
         // Synchronous, with a long client timeout: on a loaded machine without real-time
         // scheduling a late client then delays the cycle, instead of having its cycle (and the MIDI
         // in it) skipped, or being dropped from the graph.
         std::vector<std::string> args = {"jackd", "--no-realtime", "--sync", "-t", "5000", "-n", name_, "-d", "dummy",
                                          "-r", rate, "-p", period, "-C", "0", "-P", "0"};
-        if (!sync) args.erase(args.begin() + 2);
+        if (!sync_) args.erase(args.begin() + 2);
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
 
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, log_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 1, log_path_.c_str(), O_WRONLY | O_CREAT | log_mode, 0644);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
         const int rc = posix_spawnp(&pid_, "jackd", &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         if (rc != 0) {
             pid_ = -1;
-            error = "could not start jackd";
-            return;
+            return "could not start jackd";
         }
         setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
         jack_set_error_function(&quiet_jack);
@@ -93,31 +127,15 @@ public:
                 return true;
             },
             std::chrono::seconds(10));
-        if (exited) error = "jackd exited at start (see " + log_path + ")";
-        else if (!ready) error = "jackd was not ready within 10 s";
+        if (exited) return "jackd exited at start (see " + log_path_ + ")";
+        if (!ready) return "jackd was not ready within 10 s";
+        return "";
     }
 
-    ~JackServer() { stop(); }
-    JackServer(const JackServer&) = delete;
-    JackServer& operator=(const JackServer&) = delete;
-
-    const std::string& name() const { return name_; }
-
-    void stop()
-    {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        int status = 0;
-        const bool gone = wait_until([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, std::chrono::seconds(5));
-        if (!gone) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, &status, 0);
-        }
-        pid_ = -1;
-    }
-
-private:
     std::string name_;
+    uint32_t period_frames_;
+    std::string log_path_;
+    bool sync_ = true;
     pid_t pid_ = -1;
 };
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <thread>
 
 #include "midi_in/connection.h"
 #include "midi_in/jack_server.h"
@@ -131,6 +132,75 @@ TEST_F(JackCapture, RecordsTheKitAndForwardsEveryMessageInTheSameCycle)
     ASSERT_EQ(connections_of_game(), 1u);
     { MidiConnection dropped = std::move(connection); }
     EXPECT_TRUE(wait_until([&] { return connections_of_game() == 0; }, 2s));
+}
+
+// The kit sends note `d1` until it reaches the connection's live queue (a new connection joins the
+// running graph some cycles after it is made); returns whether one did within `timeout`.
+bool wait_for_live_path(KitClient& kit, MidiConnection& connection, std::chrono::milliseconds timeout)
+{
+    return wait_until(
+        [&] {
+            kit.send({timed(0, {0x89, 1, 0})});
+            wait_until([&] { return kit.all_sent(); }, 1s);
+            std::this_thread::sleep_for(20ms);
+            return !take_live_events(connection).empty();
+        },
+        timeout);
+}
+
+std::vector<uint8_t> notes_of(const std::vector<MidiEv>& take)
+{
+    std::vector<uint8_t> notes;
+    for (const MidiEv& e : take) {
+        if (e.kind == MidiKind::NoteOn) notes.push_back(e.d1);
+    }
+    return notes;
+}
+
+TEST_F(JackCapture, ALostServerEndsTheConnectionAndANewServerConnectsAgain)
+{
+    const auto record_then_lose_server = [&](MidiConnection& connection) {
+        ASSERT_TRUE(wait_for_live_path(*kit_, connection, 5s));
+        start_capture(connection);
+        kit_->send({timed(100, {0x99, 38, 100}), timed(300, {0x99, 42, 80}), timed(1500, {0x99, 36, 90})});
+        ASSERT_TRUE(wait_until([&] { return kit_->all_sent(); }, 5s));
+        std::this_thread::sleep_for(100ms);  // a cycle or two for the last note to reach us
+        EXPECT_FALSE(midi_connection_lost(connection));
+        server_->stop();
+        EXPECT_TRUE(wait_until([&] { return midi_connection_lost(connection); }, 5s));
+        // Clients that the server dropped must be closed before this process opens its next one:
+        // the test's own raw clients go first.
+        game_.reset();
+        kit_.reset();
+    };
+
+    // With thru. The GUI drops the connection on its next frame, before anything else opens a client.
+    {
+        auto connected = connect_midi_input(*service_, "test-kit:kit", std::string("test-game:game"));
+        ASSERT_TRUE(connected.ok()) << connected.error();
+        MidiConnection connection = std::move(connected).value();
+        record_then_lose_server(connection);
+        EXPECT_EQ(notes_of(take_captured_events(connection)), (std::vector<uint8_t>{38, 42, 36}));
+    }
+    service_.reset();
+
+    // A new server of the same name: connecting works again, here without thru.
+    ASSERT_EQ(server_->restart(), "");
+    kit_ = std::make_unique<KitClient>();
+    game_ = std::make_unique<GameClient>(1000);
+    service_ = open_jack_service();
+    ASSERT_TRUE(kit_->ok() && service_);
+    auto connected = connect_midi_input(*service_, "test-kit:kit", std::nullopt);
+    ASSERT_TRUE(connected.ok()) << connected.error();
+    MidiConnection connection = std::move(connected).value();
+    record_then_lose_server(connection);
+
+    // A port scan (or a connect) opens a client while the dead ones are still held: it finds no
+    // server, and the take and the disconnect after it are still clean.
+    EXPECT_EQ(open_jack_service(), nullptr);
+    EXPECT_EQ(notes_of(take_captured_events(connection)), (std::vector<uint8_t>{38, 42, 36}));
+    { MidiConnection dropped = std::move(connection); }
+    service_.reset();
 }
 
 TEST_F(JackCapture, NamesWhatIsMissing)

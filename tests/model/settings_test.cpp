@@ -1,7 +1,6 @@
 // Equality of settings, the settings path, and loading and saving the file.
 #include "model/settings.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 
@@ -10,6 +9,7 @@
 #include "base/field_count.h"
 #include "base/file_io.h"
 #include "model/settings_json.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 namespace stickwise {
@@ -76,9 +76,7 @@ TEST(SettingsPath, FolderFromTheEnvironment)
     const struct { Env env; fs::path path; } cases[] = {
         {{{"APPDATA", "C:/Users/me/AppData/Roaming"}, {"HOME", "/home/me"}},
          fs::path("C:/Users/me/AppData/Roaming") / "Stickwise" / "settings.json"},
-        {{{"XDG_CONFIG_HOME", "/cfg"}, {"HOME", "/home/me"}}, fs::path("/cfg/Stickwise/settings.json")},
-        {{{"XDG_CONFIG_HOME", "relative"}, {"HOME", "/home/me"}}, fs::path("/home/me/.config/Stickwise/settings.json")},
-        {{{"APPDATA", ""}, {"HOME", "/home/me"}}, fs::path("/home/me/.config/Stickwise/settings.json")},
+        {{{"APPDATA", "C:/Users/Zo\u00eb/AppData/Roaming"}}, fs::path(u8"C:/Users/Zo\u00eb/AppData/Roaming/Stickwise/settings.json")},
         {{}, fs::path(".") / "Stickwise" / "settings.json"},
     };
     for (const auto& c : cases) {
@@ -94,15 +92,8 @@ TEST(SettingsPath, FolderFromTheEnvironment)
 
 TEST(SettingsPath, ReadsTheProcessEnvironment)
 {
-    const char* old = std::getenv("APPDATA");
-    const std::string saved = old ? old : "";
-    ::setenv("APPDATA", "/tmp/appdata-test", 1);
+    test::ScopedEnv appdata("APPDATA", "/tmp/appdata-test");
     EXPECT_EQ(settings_path(), fs::path("/tmp/appdata-test/Stickwise/settings.json"));
-    if (old) {
-        ::setenv("APPDATA", saved.c_str(), 1);
-    } else {
-        ::unsetenv("APPDATA");
-    }
 }
 
 class SettingsFile : public ::testing::Test {

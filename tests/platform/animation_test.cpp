@@ -15,10 +15,15 @@ TEST(Animations, BooleanMovesAtASteadyRateAndTurnsBackFromWhereItIs)
     const uint64_t k = animation_key(7, "hover");
     EXPECT_EQ(a.animate_bool(k, false, 0.14, 0.0), 0.0f);  // first seen: at its target
     EXPECT_FALSE(a.running());
+    EXPECT_NEAR(a.animate_bool(k, true, 0.14, 0.0175), 0.125f, 1e-6);
+    EXPECT_NEAR(a.animate_bool(k, true, 0.14, 0.035), 0.25f, 1e-6);
+    EXPECT_NEAR(a.animate_bool(k, true, 0.14, 0.0525), 0.375f, 1e-6);
     EXPECT_NEAR(a.animate_bool(k, true, 0.14, 0.07), 0.5f, 1e-6);
     EXPECT_TRUE(a.running());
     // Turned off halfway: half the time brings it back to 0.
+    EXPECT_NEAR(a.animate_bool(k, false, 0.14, 0.0875), 0.375f, 1e-6);
     EXPECT_NEAR(a.animate_bool(k, false, 0.14, 0.105), 0.25f, 1e-6);
+    EXPECT_NEAR(a.animate_bool(k, false, 0.14, 0.1225), 0.125f, 1e-6);
     EXPECT_EQ(a.animate_bool(k, false, 0.14, 0.14), 0.0f);
     a.begin_frame();
     EXPECT_EQ(a.animate_bool(k, false, 0.14, 0.2), 0.0f);
@@ -26,6 +31,26 @@ TEST(Animations, BooleanMovesAtASteadyRateAndTurnsBackFromWhereItIs)
     // Reduced motion jumps within the same frame.
     EXPECT_EQ(a.animate_bool(k, true, 0.0, 0.21), 1.0f);
     EXPECT_FALSE(a.running());
+}
+
+TEST(Animations, AfterAnIdlePauseAFadeMovesOneCappedStepAndStaleKeysAreForgotten)
+{
+    Animations a;
+    const uint64_t k = animation_key(7, "hover");
+    const uint64_t other = animation_key(8, "hover");
+    a.animate_bool(k, false, 0.14, 0.0);
+    a.animate_bool(other, false, 0.14, 0.0);
+    // Idle for 10 s, then switched: one step of 1/30 s, not the whole way.
+    a.begin_frame();
+    EXPECT_NEAR(a.animate_bool(k, true, 0.14, 10.0), (1.0 / 30.0) / 0.14, 1e-6);
+    EXPECT_TRUE(a.running());
+    EXPECT_EQ(a.size(), 2u);
+    // The other key was last used more than 10 s before the latest frame: it is dropped, and comes
+    // back at its target.
+    a.animate_bool(k, true, 0.14, 10.5);
+    a.begin_frame();
+    EXPECT_EQ(a.size(), 1u);
+    EXPECT_EQ(a.animate_bool(other, true, 0.14, 10.6), 1.0f);
 }
 
 TEST(Animations, ValueGlidesToEachNewTargetAndKeysAreApart)

@@ -20,13 +20,15 @@ const FileFilter kChartFilter{"Chart", {"chart", "mid", "midi"}};
 TEST(FileDialogArgs, Zenity)
 {
     EXPECT_EQ(open_dialog_args(DialogTool::Zenity, kRecordingFilter, "/home/kit"),
-              (std::vector<std::string>{"zenity", "--file-selection", "--file-filter=Stickwise recording | *.json"}));
+              (std::vector<std::string>{"zenity", "--file-selection",
+                                        "--file-filter=Stickwise recording | *.[jJ][sS][oO][nN]"}));
     EXPECT_EQ(open_dialog_args(DialogTool::Zenity, kChartFilter, "/home/kit"),
-              (std::vector<std::string>{"zenity", "--file-selection", "--file-filter=Chart | *.chart *.mid *.midi"}));
+              (std::vector<std::string>{"zenity", "--file-selection",
+                                        "--file-filter=Chart | *.[cC][hH][aA][rR][tT] *.[mM][iI][dD] *.[mM][iI][dD][iI]"}));
     EXPECT_EQ(save_dialog_args(DialogTool::Zenity, kRecordingFilter, "/home/kit", "kit-recording.json"),
               (std::vector<std::string>{"zenity", "--file-selection", "--save", "--confirm-overwrite",
                                         "--filename=/home/kit/kit-recording.json",
-                                        "--file-filter=Stickwise recording | *.json"}));
+                                        "--file-filter=Stickwise recording | *.[jJ][sS][oO][nN]"}));
 }
 
 TEST(FileDialogArgs, Kdialog)
@@ -72,7 +74,7 @@ TEST_F(StubDialogs, ChosenPathComesBackWithoutTheLineEnd)
     ASSERT_TRUE(chosen.ok()) << chosen.error();
     ASSERT_TRUE(chosen.value().has_value());
     EXPECT_EQ(chosen.value()->string(), "/home/kit/My takes/take 1.json");
-    EXPECT_EQ(logged_args(), "--file-selection\n--file-filter=Stickwise recording | *.json\n");
+    EXPECT_EQ(logged_args(), "--file-selection\n--file-filter=Stickwise recording | *.[jJ][sS][oO][nN]\n");
 }
 
 TEST_F(StubDialogs, CancelGivesNoPath)

@@ -3,10 +3,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <string_view>
+#include <system_error>
 
-#include <unistd.h>
+#include "base/file_name.h"
 
 namespace stickwise::test {
 
@@ -14,8 +16,15 @@ class TempDir {
 public:
     TempDir()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "stickwise-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+        // create_directory is false for a name that exists, so the folder is ours alone.
+        std::random_device seed;
+        std::mt19937_64 random(seed());
+        const std::filesystem::path base = std::filesystem::temp_directory_path();
+        for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+            const std::filesystem::path p = base / ("stickwise-test-" + std::to_string(random() % 1'000'000'000));
+            std::error_code ec;
+            if (std::filesystem::create_directory(p, ec)) path_ = p;
+        }
     }
     ~TempDir()
     {
@@ -27,10 +36,10 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
-    // Writes a file below the folder and returns its path.
+    // Writes a file below the folder (`name` is UTF-8) and returns its path.
     std::filesystem::path write(std::string_view name, std::string_view content) const
     {
-        const std::filesystem::path p = path_ / name;
+        const std::filesystem::path p = path_ / text_path(name);
         std::filesystem::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << content;
         return p;

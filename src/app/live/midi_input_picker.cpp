@@ -2,7 +2,11 @@
 #include "app/live/midi_input_picker.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
+
+#include "design/combo.h"
+#include "design/controls.h"
+#include "design/palette.h"
+#include "design/text.h"
 
 namespace stickwise {
 
@@ -22,34 +26,26 @@ std::vector<MidiInputItem> midi_input_picker_items(const std::string& midi_in, c
 }
 
 void midi_input_picker(bool enabled, float width, bool scanning, std::string& midi_in,
-                       const std::vector<std::string>& inputs)
+                       const std::vector<std::string>& inputs, float height)
 {
-    ImGui::BeginDisabled(!enabled);
-    ImGui::SetNextItemWidth(width);
-    if (ImGui::BeginCombo("##input", nullptr, ImGuiComboFlags_CustomPreview)) {
-        const std::vector<MidiInputItem> items = midi_input_picker_items(midi_in, inputs);
-        std::string chosen;
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            ImGui::PushID(static_cast<int>(i));
-            // A port name is outside text: drawn as it is, never read for "##" or format codes.
-            const ImVec2 text_pos = ImGui::GetCursorScreenPos();
-            const ImVec2 size(0.0f, ImGui::GetTextLineHeight());
-            if (ImGui::Selectable("##entry", items[i].selected, 0, size)) chosen = items[i].name;
-            if (items[i].selected) ImGui::SetItemDefaultFocus();
-            ImGui::GetWindowDrawList()->AddText(text_pos, ImGui::GetColorU32(ImGuiCol_Text), items[i].name.data(),
-                                                items[i].name.data() + items[i].name.size());
-            ImGui::PopID();
-        }
-        ImGui::EndCombo();
-        if (!chosen.empty()) midi_in = chosen;
+    const std::string_view preview = midi_input_picker_preview(scanning, midi_in);
+    ui::ComboBox combo = ui::combo_box("input", width, preview, std::nullopt, {height, enabled});
+    if (!combo) return;
+    const ui::Palette& p = ui::ui_palette();
+    const ui::FontSpec font = ui::regular_font(14.5f);
+    const std::vector<MidiInputItem> items = midi_input_picker_items(midi_in, inputs);
+    std::string chosen;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        ImGui::PushID(static_cast<int>(i));
+        // A port name is outside text: drawn as it is, never read for "##" or format codes.
+        if (ui::selectable_entry("##entry", items[i].selected)) chosen = items[i].name;
+        const ImVec2 min = ImGui::GetItemRectMin();
+        const ImVec2 max = ImGui::GetItemRectMax();
+        ui::draw_text_centered_y(ImGui::GetWindowDrawList(), font, min.x + 8.0f, (min.y + max.y) * 0.5f,
+                                 items[i].selected ? ui::kWhite : p.text, items[i].name);
+        ImGui::PopID();
     }
-    // The toolkit's own preview would hide whatever follows a "##" in a port name.
-    if (ImGui::BeginComboPreview()) {
-        const std::string_view preview = midi_input_picker_preview(scanning, midi_in);
-        ImGui::TextUnformatted(preview.data(), preview.data() + preview.size());
-        ImGui::EndComboPreview();
-    }
-    ImGui::EndDisabled();
+    if (!chosen.empty()) midi_in = chosen;
 }
 
 }  // namespace stickwise

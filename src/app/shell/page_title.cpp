@@ -3,8 +3,6 @@
 
 #include <array>
 
-#include <imgui.h>
-
 namespace stickwise {
 
 namespace {
@@ -17,12 +15,6 @@ constexpr std::array<std::string_view, 6> kPageNames = {"Live monitor", "Binding
 std::string_view page_name(uint8_t page)
 {
     return page < kPageNames.size() ? kPageNames[page] : kPageNames[0];
-}
-
-void draw_page_title(uint8_t page)
-{
-    const std::string_view name = page_name(page);
-    ImGui::TextUnformatted(name.data(), name.data() + name.size());
 }
 
 }  // namespace stickwise

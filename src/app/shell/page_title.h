@@ -10,7 +10,4 @@ namespace stickwise {
 // Live monitor.
 std::string_view page_name(uint8_t page);
 
-// The page's title as a plain label.
-void draw_page_title(uint8_t page);
-
 }  // namespace stickwise

@@ -5,8 +5,9 @@
 
 #include <imgui.h>
 
-#include "app/pages.h"
-#include "app/results.h"
+#include "app/shell/page_frame.h"
+#include "app/shell/sidebar.h"
+#include "design/palette.h"
 
 namespace stickwise {
 
@@ -15,14 +16,16 @@ namespace {
 constexpr ImGuiWindowFlags kPanelFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                                          ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus;
 
-bool begin_panel(const char* id, ImVec2 pos, ImVec2 size, ImVec2 margin)
+bool begin_panel(const char* id, ImVec2 pos, ImVec2 size, ImVec2 margin, ui::Color fill)
 {
     ImGui::SetNextWindowPos(pos);
     ImGui::SetNextWindowSize(size);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, margin);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, fill.vec4());
     const bool open = ImGui::Begin(id, nullptr, kPanelFlags);
+    ImGui::PopStyleColor();
     ImGui::PopStyleVar(3);
     return open;
 }
@@ -45,17 +48,18 @@ void draw_panels(AppState& state, const PageEnv& env)
 {
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     const PanelLayout layout = panel_layout(display.x);
+    const ui::Palette& p = ui::ui_palette();
 
     if (begin_panel("##sidebar", {0.0f, 0.0f}, {layout.sidebar_width, display.y},
-                    {layout.sidebar_margin_x, layout.sidebar_margin_y})) {
+                    {layout.sidebar_margin_x, layout.sidebar_margin_y}, p.surface)) {
+        draw_sidebar(state, layout.narrow, p, env.demo_running);
     }
     ImGui::End();
 
     const float page_x = layout.sidebar_width;
     if (begin_panel("##page_area", {page_x, 0.0f}, {std::max(display.x - page_x, 0.0f), display.y},
-                    {layout.central_margin_x, layout.central_margin_y})) {
-        recompute_results(state);
-        draw_current_page(state, env);
+                    {layout.central_margin_x, layout.central_margin_y}, p.background)) {
+        draw_central_frame(state, env);
     }
     ImGui::End();
 }

@@ -47,6 +47,8 @@ double later(double a, double b)
     return std::max(a, b);
 }
 
+}  // namespace
+
 double take_length_ms(const Recording& take, const std::vector<Hit>& hits)
 {
     double length = take.elapsed_ms;
@@ -59,6 +61,8 @@ double take_length_ms(const Recording& take, const std::vector<Hit>& hits)
     }
     return length;
 }
+
+namespace {
 
 // Half-open index range of the hits with lo <= t <= hi.
 template <typename T>

@@ -79,6 +79,10 @@ struct SongCheckResult {
 // The game's timing window, each side clamped to 10-250 ms.
 HitWindow effective_window(const Settings& settings);
 
+// The larger of the take's elapsed time, its last event and its last hit (`hits` sorted by time), so
+// that a file whose events are out of order still reaches its latest hit.
+double take_length_ms(const Recording& take, const std::vector<Hit>& hits);
+
 // Pure. Without a range the song range follows the chart notes found in the take. The error is
 // the text shown on the Song check page.
 Result<SongCheckResult> run_song_check(const Chart& chart, const Recording& take, const Settings& settings,

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include "support/ui/imgui_harness.h"
+
 namespace stickwise {
 namespace {
 
@@ -26,62 +28,67 @@ TEST(MidiInputPicker, SelectsTheEntryThatEqualsTheSetting)
     EXPECT_TRUE(midi_input_picker_items("", {}).empty());
 }
 
-// Runs the picker in a bare ImGui context, clicking with the mouse at given points.
+// Runs the picker in a window of the headless harness.
 class HeadlessPicker {
 public:
-    HeadlessPicker()
-    {
-        ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.DisplaySize = ImVec2(800, 600);
-        io.DeltaTime = 1.0f / 60.0f;
-        io.IniFilename = nullptr;  // no imgui.ini left behind
-        unsigned char* pixels = nullptr;
-        int w = 0, h = 0;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
-    }
-    ~HeadlessPicker() { ImGui::DestroyContext(); }
-
-    // Hovers, presses and releases at `pos`, a frame each.
-    void click(ImVec2 pos, bool enabled, std::string& midi_in, const std::vector<std::string>& inputs)
-    {
-        for (bool down : {false, true, false}) {
-            ImGui::GetIO().MousePos = pos;
-            ImGui::GetIO().MouseDown[0] = down;
-            frame(enabled, midi_in, inputs);
-        }
-    }
-
     void frame(bool enabled, std::string& midi_in, const std::vector<std::string>& inputs)
     {
-        ImGui::NewFrame();
-        ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(ImVec2(400, 300));
-        ImGui::Begin("live", nullptr, ImGuiWindowFlags_NoDecoration);
-        midi_input_picker(enabled, 240.0f, false, midi_in, inputs);
-        box_max_y_ = ImGui::GetItemRectMax().y;
-        ImGui::End();
-        ImGui::Render();
+        gui_.frame([&] { draw(enabled, midi_in, inputs); });
     }
 
-    float box_max_y() const { return box_max_y_; }
+    void click_item(std::string_view label, bool enabled, std::string& midi_in, const std::vector<std::string>& inputs)
+    {
+        gui_.click_item(label, [&] { draw(enabled, midi_in, inputs); });
+    }
+
+    bool has_item(std::string_view label) const { return gui_.item_rect(label).has_value(); }
+
+    // Clicks the list's entry `index`; false when the list is not open.
+    bool click_entry(std::size_t index, bool enabled, std::string& midi_in, const std::vector<std::string>& inputs)
+    {
+        std::vector<ImVec2> centres;
+        for (const platform::RecordedItem& item : gui_.items()) {
+            if (item.label == "##entry") centres.push_back({(item.min_x + item.max_x) / 2, (item.min_y + item.max_y) / 2});
+        }
+        if (index >= centres.size()) return false;
+        gui_.click(centres[index], [&] { draw(enabled, midi_in, inputs); });
+        return true;
+    }
 
     // Vertices the closed box draws: one quad per visible glyph of the text it shows.
     int closed_box_vertices(std::string midi_in)
     {
-        ImGui::NewFrame();
-        ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(ImVec2(400, 300));
-        ImGui::Begin("live", nullptr, ImGuiWindowFlags_NoDecoration);
-        midi_input_picker(true, 240.0f, false, midi_in, {midi_in});
-        const int vertices = ImGui::GetWindowDrawList()->VtxBuffer.Size;
-        ImGui::End();
-        ImGui::Render();
+        int vertices = 0;
+        gui_.frame([&] {
+            begin();
+            midi_input_picker(true, 240.0f, false, midi_in, {midi_in});
+            vertices = ImGui::GetWindowDrawList()->VtxBuffer.Size;
+            ImGui::End();
+        });
         return vertices;
     }
 
 private:
-    float box_max_y_ = 0.0f;
+    static void begin()
+    {
+        ImGui::SetNextWindowPos(ImVec2(0, 0));
+        ImGui::SetNextWindowSize(ImVec2(400, 300));
+        ImGui::Begin("live", nullptr, ImGuiWindowFlags_NoDecoration);
+    }
+
+    void draw(bool enabled, std::string& midi_in, const std::vector<std::string>& inputs)
+    {
+        begin();
+        midi_input_picker(enabled, 240.0f, false, midi_in, inputs, 36.0f);
+        box_height_ = ImGui::GetItemRectSize().y;
+        ImGui::End();
+    }
+
+public:
+    float box_height_ = 0.0f;
+
+private:
+    test::ImGuiHarness gui_;
 };
 
 TEST(MidiInputPicker, ClickingAnEntryWritesItsNameUnlessDisabled)
@@ -93,11 +100,10 @@ TEST(MidiInputPicker, ClickingAnEntryWritesItsNameUnlessDisabled)
         HeadlessPicker picker;
         std::string midi_in = "TD-17";
         picker.frame(enabled, midi_in, inputs);
-        picker.click(ImVec2(60, 16), enabled, midi_in, inputs);  // opens the list
-        // The list opens below the box: padding, then the first entry, then the second.
-        const float line = ImGui::GetTextLineHeight() + ImGui::GetStyle().ItemSpacing.y;
-        picker.click(ImVec2(60, picker.box_max_y() + ImGui::GetStyle().WindowPadding.y + line * 1.5f), enabled,
-                     midi_in, inputs);
+        EXPECT_EQ(picker.box_height_, 36.0f);
+        picker.click_item("input", enabled, midi_in, inputs);  // opens the list, or does nothing
+        picker.frame(enabled, midi_in, inputs);
+        EXPECT_EQ(picker.click_entry(1, enabled, midi_in, inputs), enabled);
         EXPECT_EQ(midi_in, enabled ? "Port ## 100%s" : "TD-17");
     }
 }

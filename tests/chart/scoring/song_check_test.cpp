@@ -134,6 +134,30 @@ TEST(EffectiveWindow, GameBaseEntriesAndClamps)
     }
 }
 
+TEST(TakeLength, LatestOfElapsedLastEventAndLastHit)
+{
+    auto ev = [](double t, MidiKind kind) { return MidiEv{t, kind, 9, 38, 90}; };
+    const struct {
+        double elapsed_ms;
+        std::vector<MidiEv> events;
+        double length;
+    } cases[] = {
+        {0, {}, 0},
+        {5000, {ev(100, MidiKind::NoteOn)}, 5000},
+        {0, {ev(100, MidiKind::NoteOn), ev(900, MidiKind::Cc)}, 900},
+        // Files need not be in time order: a late hit before an early last event still counts.
+        {0, {ev(2500, MidiKind::NoteOn), ev(300, MidiKind::NoteOff)}, 2500},
+        {0, {ev(700, MidiKind::NoteOn), ev(kNan, MidiKind::NoteOn)}, 700},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        Recording take;
+        take.elapsed_ms = c.elapsed_ms;
+        take.events = c.events;
+        EXPECT_DOUBLE_EQ(take_length_ms(take, hits_of_recording(take)), c.length);
+    }
+}
+
 TEST(SongCheck, SpeedScalesTheChart)
 {
     const Chart song = groove(12);
