@@ -207,11 +207,7 @@ void one_line(std::string_view text, ui::Color color)
     ImGui::RenderTextEllipsis(ImGui::GetWindowDrawList(), text_min, text_max, right, right, text.data(),
                               text.data() + text.size(), nullptr);
     ImGui::PopStyleColor();
-    if (ImGui::IsItemHovered()) {
-        ImGui::BeginTooltip();
-        ImGui::TextUnformatted(text.data(), text.data() + text.size());
-        ImGui::EndTooltip();
-    }
+    ui::hover_text(text);
 }
 
 // Rows of 32 px in a list that builds only the visible ones; `row` draws one and returns a time to

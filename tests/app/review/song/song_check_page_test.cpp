@@ -94,6 +94,26 @@ TEST_F(SongCheckPage, TimesOpenTheTimelineASecondBefore)
     EXPECT_EQ(page.state.timeline.results_view, ResultsView::Timeline);
 }
 
+TEST_F(SongCheckPage, ListRowsShowTheirWholeTextOnHover)
+{
+    page.use_demo();
+    const SongCheckResult& result = page.state.song_check->value();
+    const PossibleMistake& first = result.mistakes[0];
+    const std::string button = time_button_text(result.analysis.hits[first.hit].t_ms / 1000.0);
+    auto tooltip_shown = [&] {
+        page.frame();
+        const ImGuiWindow* tooltip = ImGui::FindWindowByName("##Tooltip_00");
+        return tooltip && tooltip->Active;
+    };
+    EXPECT_FALSE(tooltip_shown());
+    const auto rect = page.gui.item_rect(button);
+    ASSERT_TRUE(rect);
+    // Over the row's text, which fits the row: the tooltip repeats it all the same.
+    page.gui.mouse_move({rect->max.x + 60.0f, rect->center().y});
+    page.frame();
+    EXPECT_TRUE(tooltip_shown());
+}
+
 TEST_F(SongCheckPage, FiguresOfTheDemo)
 {
     page.use_demo();
