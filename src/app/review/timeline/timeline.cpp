@@ -333,12 +333,9 @@ TimelinePlot draw_timeline(const TimelineInputs& in, TimelineView& view)
     dl->AddLine(ImVec2(plot.plot_left, plot.area.Min.y), ImVec2(plot.plot_left, plot.area.Max.y), p.border_strong);
     dl->PopClipRect();
 
+    // The plot is still the last item, so the hover text is the area's.
     if (hovered) {
-        if (const auto text = hover_text(plot, view, in, io.MousePos)) {
-            ImGui::BeginTooltip();
-            ImGui::TextUnformatted(text->c_str());
-            ImGui::EndTooltip();
-        }
+        if (const auto text = hover_text(plot, view, in, io.MousePos)) ui::hover_text(*text);
     }
 
     ui::semibold_text("Drag to pan or scroll to zoom. Hover for hit details. Taller marks mean stronger hits. "
