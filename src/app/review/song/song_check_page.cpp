@@ -18,6 +18,7 @@
 #include "design/card.h"
 #include "design/combo.h"
 #include "design/controls.h"
+#include "design/style.h"
 #include "design/text.h"
 #include "design/widgets.h"
 #include "model/bindings.h"
@@ -25,8 +26,6 @@
 namespace stickwise {
 namespace {
 
-constexpr float kButtonHeight = 32.0f;
-constexpr float kIconButtonHeight = 36.0f;
 constexpr float kCaptionSize = 13.0f;
 constexpr float kListRow = 32.0f;
 constexpr float kMistakeListMax = 213.0f;
@@ -46,9 +45,9 @@ void chart_row(AppState& state, const PageEnv& env)
         ui::section_heading(ui::IconKind::Notes, "Demo groove");
         return;
     }
-    CentredRow row(kIconButtonHeight);
+    CentredRow row(ui::kIconButtonHeight);
     if (!env.demo_running) {
-        row.next(kIconButtonHeight);
+        row.next(ui::kIconButtonHeight);
         if (ui::icon_button(ui::IconKind::Folder, state.chart ? "Change chart" : "Load chart", ui::ButtonKind::Primary)
                 .clicked)
             load_chart_from_dialog(state, env.services->open_dialog);
@@ -69,7 +68,7 @@ void chart_row(AppState& state, const PageEnv& env)
     ui::hover_text(state.chart_path ? state.chart_path->string() : std::string("Demo chart"));
     row.after_item();
     if (!env.demo_running) {
-        row.next(kButtonHeight);
+        row.next(ui::kMinInteractive);
         if (ui::plain_button("Remove").clicked) remove_chart(state);
     }
     row.end();
@@ -78,9 +77,9 @@ void chart_row(AppState& state, const PageEnv& env)
 void chart_options_row(AppState& state, const PageEnv& env)
 {
     Settings& s = state.settings;
-    CentredRow row(kButtonHeight);
+    CentredRow row(ui::kMinInteractive);
     caption(row, "Difficulty");
-    row.next(kButtonHeight);
+    row.next(ui::kMinInteractive);
     const Difficulty shown = state.difficulty.value_or(Difficulty::Expert);
     if (ui::ComboBox combo = ui::combo_box("difficulty", 106.0f, difficulty_display(shown))) {
         for (int d = 0; d < kDifficultyCount; ++d) {
@@ -91,7 +90,7 @@ void chart_options_row(AppState& state, const PageEnv& env)
     }
     row.after_item();
     caption(row, "Speed");
-    row.next(kButtonHeight);
+    row.next(ui::kMinInteractive);
     double speed = s.song_speed_pct;
     if (ui::drag_double("##speed", speed, 1.0, 10.0, 400.0, "%.0f%%", 80.0f).changed && std::isfinite(speed))
         s.song_speed_pct = std::clamp(speed, 10.0, 400.0);
@@ -108,9 +107,9 @@ void chart_options_row(AppState& state, const PageEnv& env)
 
 void timing_row(Settings& s)
 {
-    CentredRow row(kButtonHeight);
+    CentredRow row(ui::kMinInteractive);
     caption(row, "Game");
-    row.next(kButtonHeight);
+    row.next(ui::kMinInteractive);
     if (ui::ComboBox combo = ui::combo_box("game", 124.0f, game_display(s.game))) {
         for (int g = 0; g < kGameCount; ++g) {
             const auto value = static_cast<Game>(g);
@@ -122,16 +121,16 @@ void timing_row(Settings& s)
     double early = window.early;
     double late = window.late;
     caption(row, "Early");
-    row.next(kButtonHeight);
+    row.next(ui::kMinInteractive);
     const bool early_changed = ui::drag_double("##early", early, 1.0, 10.0, 250.0, "%.0f ms", 80.0f).changed;
     row.after_item();
     caption(row, "Late");
-    row.next(kButtonHeight);
+    row.next(ui::kMinInteractive);
     const bool late_changed = ui::drag_double("##late", late, 1.0, 10.0, 250.0, "%.0f ms", 80.0f).changed;
     row.after_item();
     if (early_changed || late_changed) set_game_timing(s, early, late);
     if (s.windows.count(s.game) != 0) {
-        row.next(kButtonHeight);
+        row.next(ui::kMinInteractive);
         if (ui::plain_button("Reset timing").clicked) reset_game_timing(s);
     }
     row.end();
@@ -321,11 +320,11 @@ void result_sections(AppState& state, const ReviewSummary* summary, const SongCh
     ui::stat_tiles(stat_tiles_of(song_check_tiles(result), p));
 
     {
-        CentredRow row(kButtonHeight);
+        CentredRow row(ui::kMinInteractive);
         row.next(kCaptionSize);
         ui::semibold_text_sized(aligned_caption(result));
         row.after_item();
-        row.next(kButtonHeight);
+        row.next(ui::kMinInteractive);
         if (ui::plain_button("View timeline").clicked) {
             state.timeline.results_view = ResultsView::Timeline;
             state.page = kResultsPage;
