@@ -6,6 +6,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/frame.h"
+
 namespace stickwise::platform {
 
 class Animations {
@@ -45,8 +47,6 @@ private:
     double pruned_s_ = 0.0;
 };
 
-// The animation time of the style: 0.14 s, none with reduced motion.
-inline constexpr double kAnimationSeconds = 0.14;
 inline double animation_seconds(bool reduce_motion) { return reduce_motion ? 0.0 : kAnimationSeconds; }
 
 // The key of a widget's animation: its identity combined with a fixed salt ("hover", "on").

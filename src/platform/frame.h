@@ -21,6 +21,9 @@ using ScreenshotHandler = std::function<void(const Screenshot&)>;
 
 class Animations;
 
+// The animation time of the style: every fade and slide takes 0.14 s, none with reduced motion.
+inline constexpr double kAnimationSeconds = 0.14;
+
 // An interactive widget as drawn, for tests that find and click it by its label.
 struct RecordedItem {
     std::string label;  // as given to the widget, with any "##" suffix
@@ -37,7 +40,7 @@ struct Frame {
     Animations* animations = nullptr;        // kept by the shell from frame to frame
 
     // Given by the application for the widgets drawn in the frame.
-    double animation_s = 0.14;                 // the style's animation time; 0 with reduced motion
+    double animation_s = kAnimationSeconds;  // 0 with reduced motion
     std::vector<RecordedItem>* recorded_items = nullptr;  // where widgets report themselves; tests only
 
     // Asked of the shell; each frame's requests replace the last one's.

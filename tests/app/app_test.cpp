@@ -13,6 +13,7 @@
 #include "app/takes.h"
 #include "base/file_io.h"
 #include "base/file_name.h"
+#include "design/palette.h"
 #include "model/recording_json.h"
 #include "support/fake_connection.h"
 #include "support/ui/imgui_harness.h"
@@ -262,6 +263,20 @@ TEST_F(AppTest, ExitDemoDropsTheDemoAndKeepsItsAppearance)
     EXPECT_TRUE(app.demo->settings.dark_mode);
     EXPECT_TRUE(app.demo->replay.has_value());
     EXPECT_EQ(app.demo->settings.brand, Brand::Roland);
+}
+
+TEST_F(AppTest, TheThemeAndTheAnimationTimeFollowTheSettings)
+{
+    appdata_.write("Stickwise/settings.json", R"({"dark_mode": false, "reduce_motion": false})");
+    App app = make_app({"stickwise"});
+    EXPECT_FALSE(ui::ui_palette().dark);
+    EXPECT_EQ(run_frame(app, 0).animation_s, 0.14);
+    app.main.settings.reduce_motion = true;
+    EXPECT_EQ(run_frame(app, 1).animation_s, 0.0);
+
+    appdata_.write("Stickwise/settings.json", R"({"dark_mode": true})");
+    App dark = make_app({"stickwise"});
+    EXPECT_TRUE(ui::ui_palette().dark);
 }
 
 TEST_F(AppTest, DroppedFilesGoToTheCurrentStateUnlessAnActionWaits)

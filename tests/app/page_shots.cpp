@@ -2,6 +2,7 @@
 // row is shot at both window sizes and in both themes unless it says otherwise; the pictures go to
 // build/screenshots/<W>x<H>/<theme>/<name>.png. Add a row for every page state worth looking at.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,11 +14,13 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
-
 #include "app/app.h"
 #include "app/demo.h"
+#include "app/open_files.h"
+#include "app/shell/menus.h"
+#include "design/widgets.h"
+#include "app/live/kit/kit_colors.h"
+#include "app/live/kit/kit_light.h"
 #include "design/palette.h"
 #include "model/bindings.h"
 #include "platform/fonts.h"
@@ -25,6 +28,7 @@
 #include "support/fake_connection.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
+#include "support/ui/png.h"
 
 namespace stickwise {
 namespace {
@@ -36,19 +40,31 @@ struct ShotSize {
 constexpr ShotSize kFull{1220, 800};
 constexpr ShotSize kCompact{900, 600};
 
-// What a row's probes may depend on.
+// What a row's probes may depend on: the window, the theme and the widgets of the frame shot.
 struct ShotView {
     int width = 0;
     int height = 0;
     bool dark = false;
+    std::vector<platform::RecordedItem> items;
+
+    // The widget of that label; a test failure without one.
+    std::optional<platform::RecordedItem> item(std::string_view label) const
+    {
+        for (const platform::RecordedItem& i : items) {
+            if (i.label == label) return i;
+        }
+        ADD_FAILURE() << "no widget \"" << label << "\" in the shot";
+        return std::nullopt;
+    }
 };
 
-// The colour expected at a pixel, 0xRRGGBB.
+// The colour expected at a pixel, each channel within `tolerance`.
 struct Probe {
     std::string what;
     int x = 0;
     int y = 0;
-    uint32_t rgb = 0;
+    ui::Color color;
+    int tolerance = 0;
 };
 
 struct Shot {
@@ -60,6 +76,10 @@ struct Shot {
     std::vector<bool> themes = {false, true};  // dark?
     // Checks of the whole picture: an empty text when it passes, else what is wrong.
     std::function<std::string(const platform::Screenshot&, const ShotView&)> check;
+    // Drawn after the App's update in every frame: a menu opened over the page, and the like.
+    std::function<void(App&, const platform::Frame&)> after_update;
+    // Run before each frame's update, to hold a state that depends on the frame's instant.
+    std::function<void(App&, const platform::Frame&)> each_frame;
 };
 
 // ---- Set-ups --------------------------------------------------------------------------------------
@@ -108,18 +128,42 @@ void success_toast(App& app)
     set_toast(app.main, "Saved /home/drummer/kit-recording.json", ToastKind::Success);
 }
 
+void two_line_toast(App& app)
+{
+    app.main.page = kHelpPage;
+    open_paths(app.main, {"notes.txt", "/home/drummer/Music/Clone Hero/Songs/Some Band - A Very Long Song Title (Drum Chart)/notes.json"});
+}
+
 void demo(App& app)
 {
     app.demo = start_demo(app.main.settings.dark_mode, app.main.settings.reduce_motion);
     app.demo->page = kSettingsPage;
 }
 
-// ---- Probes ---------------------------------------------------------------------------------------
-
-uint32_t hex(ui::Color c)
+// A button near the top right of the page area whose menu opens on the first frame.
+void menu_over_page(const char* id, float width, const platform::Frame& frame, const std::function<void()>& body)
 {
-    return static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b;
+    ImGui::SetNextWindowPos({ImGui::GetIO().DisplaySize.x - 330.0f, 90.0f});
+    ImGui::Begin("##menu_shot", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                                              ImGuiWindowFlags_AlwaysAutoResize);
+    ui::icon_button(ui::IconKind::Export, "Open the menu", ui::ButtonKind::Secondary);
+    menu_below_last_item(id, frame.number == 1, width, body);
+    ImGui::End();
 }
+
+void thru_menu_open(App& app, const platform::Frame& frame)
+{
+    app.main.output_ports = {"Microsoft GS Wavetable Synth", "loopMIDI Port"};
+    app.main.settings.midi_thru = "loopMIDI Port";
+    menu_over_page("thru", kThruMenuWidth, frame, [&] { thru_menu(app.main.settings, app.main.output_ports); });
+}
+
+void export_menu_open(App& app, const platform::Frame& frame)
+{
+    menu_over_page("export", kExportMenuWidth, frame, [&] { export_menu(app.main, page_env(app, frame)); });
+}
+
+// ---- Probes ---------------------------------------------------------------------------------------
 
 // The panels' fills, the sidebar's border and the demo card anchored to the bottom.
 std::vector<Probe> main_state_probes(const ShotView& v)
@@ -129,12 +173,12 @@ std::vector<Probe> main_state_probes(const ShotView& v)
     const int border_x = narrow ? 183 : 215;
     const int card_top = v.height - (narrow ? 262 : 275);
     return {
-        {"sidebar surface", 5, v.height / 2, hex(p.surface)},
-        {"sidebar border", border_x, v.height / 2, hex(p.border)},
-        {"left of the border", border_x - 1, v.height / 2, hex(p.surface)},
-        {"page background", v.width - 8, v.height - 8, hex(p.background)},
-        {"demo card", 110, card_top + 5, hex(ui::tint(p, p.accent))},
-        {"above the demo card", 110, card_top - 3, hex(p.surface)},
+        {"sidebar surface", 5, v.height / 2, p.surface},
+        {"sidebar border", border_x, v.height / 2, p.border},
+        {"left of the border", border_x - 1, v.height / 2, p.surface},
+        {"page background", v.width - 8, v.height - 8, p.background},
+        {"demo card", 110, card_top + 5, ui::tint(p, p.accent)},
+        {"above the demo card", 110, card_top - 3, p.surface},
     };
 }
 
@@ -143,6 +187,62 @@ void demo_on_page(App& app, uint8_t page)
 {
     app.demo = start_demo(app.main.settings.dark_mode, app.main.settings.reduce_motion);
     app.demo->page = page;
+}
+
+// The demo on the Live monitor, paused 30 ms after the first hi-hat hit past 10 s: every frame hands
+// out the take up to there again, so the hit is always 30 ms old whatever the frame's instant.
+struct PausedDemo {
+    double hit_ms = 0.0;
+    uint8_t note = 0;
+    Settings settings;  // the demo's, for the lane the hi-hat is lit in
+};
+
+void demo_at_hi_hat(App& app, PausedDemo& paused)
+{
+    demo_on_page(app, kLiveMonitorPage);
+    for (const MidiEv& e : app.demo->recording->events) {
+        if (e.kind == MidiKind::NoteOn && e.t_ms >= 10000.0 && drum_note(e.d1).pad == Pad::HiHat) {
+            paused = {e.t_ms, e.d1, app.demo->settings};
+            break;
+        }
+    }
+}
+
+void hold_demo(App& app, const PausedDemo& paused)
+{
+    clear_live(app.demo->live);
+    *app.demo->replay = ReplayCursor{paused.hit_ms + 30.0, 0, std::nullopt};
+}
+
+// The kit card's fill away from the pads, and the lit hi-hat's face a third of the way out from its
+// centre, clear of the bell, the rings and the name.
+std::vector<Probe> demo_probes(const ShotView& view, const PausedDemo& paused)
+{
+    const auto card = view.item("Drum kit##card");
+    const auto hi_hat = view.item("Hi-hat##pad");
+    if (!card || !hi_hat) return {};
+    const ui::Palette& p = ui::apply_palette(view.dark);
+    const float radius = (hi_hat->max_x - hi_hat->min_x) / 1.85f;
+    const int face_x = static_cast<int>((hi_hat->min_x + hi_hat->max_x) / 2 + 0.33f * radius);
+    const int face_y = static_cast<int>((hi_hat->min_y + hi_hat->max_y) / 2);
+    const float fill = pad_fill(0.0f, pad_strength(0.030, false));
+    const ui::Color face = pad_colors(p, lane_for_note(paused.settings, paused.note), fill, true).face;
+    return {
+        {"kit card", static_cast<int>(card->min_x) + 10, static_cast<int>(card->min_y) + 60, p.card},
+        {"lit hi-hat face", face_x, face_y, face, 2},
+    };
+}
+
+Shot paused_demo_row(std::string name, bool messages)
+{
+    const auto paused = std::make_shared<PausedDemo>();
+    Shot row{std::move(name), [=](App& app) {
+                 demo_at_hi_hat(app, *paused);
+                 app.demo->live.show_messages = messages;
+             }};
+    row.each_frame = [=](App& app, const platform::Frame&) { hold_demo(app, *paused); };
+    row.probes = [=](const ShotView& view) { return demo_probes(view, *paused); };
+    return row;
 }
 
 size_t pixels_of(const platform::Screenshot& shot, uint32_t rgb);
@@ -162,12 +262,29 @@ std::function<std::string(const platform::Screenshot&, const ShotView&)> review_
     };
 }
 
+// The demo take opened as a file, as a drummer's own recording would be, so its notes are listed.
+void with_demo_take(App& app, uint8_t page)
+{
+    test::TempDir dir;
+    dir.write("demo-take.json", std::string(demo_recording_text()));
+    open_paths(app.main, {dir.path() / "demo-take.json"});
+    on_page(app, page);
+}
+
+// An empty spot near the right edge of the page's first card.
+std::vector<Probe> first_card(const ShotView& v)
+{
+    return {{"card", v.width - 80, 130, ui::apply_palette(v.dark).card}};
+}
+
 // ---- The table ------------------------------------------------------------------------------------
 
 std::vector<Shot> shots()
 {
     return {
         {"live-monitor", [](App& app) { on_page(app, kLiveMonitorPage); }, 4, main_state_probes},
+        paused_demo_row("live-demo", false),
+        paused_demo_row("live-demo-messages", true),
         {"bindings-empty", [](App& app) { on_page(app, kBindingsPage); }, 4, main_state_probes},
         {"results-empty", [](App& app) { on_page(app, kResultsPage); }, 4, main_state_probes},
         {"song-check-empty", [](App& app) { on_page(app, kSongCheckPage); }, 4, main_state_probes},
@@ -175,7 +292,10 @@ std::vector<Shot> shots()
         {"shell-unsaved-take", unsaved_take},
         {"shell-save-dialog", save_dialog},
         {"shell-success-toast", success_toast},
+        {"shell-two-line-toast", two_line_toast},
         {"shell-demo", demo},
+        {"shell-thru-menu", nullptr, 4, nullptr, {kFull, kCompact}, {false, true}, nullptr, thru_menu_open},
+        {"shell-export-menu", nullptr, 4, nullptr, {kFull, kCompact}, {false, true}, nullptr, export_menu_open},
         {"results-findings", [](App& app) { demo_on_page(app, kResultsPage); }, 4, nullptr, {kFull, kCompact},
          {false, true}, review_check()},
         {"results-timeline",
@@ -193,6 +313,19 @@ std::vector<Shot> shots()
              app.demo->pending_range = SongRange{2000.0, take_length_ms(take, hits_of_recording(take)) - 3000.0};
          },
          4, nullptr, {kFull, kCompact}, {false, true}, review_check()},
+        {"bindings", [](App& app) { with_demo_take(app, kBindingsPage); }, 4, first_card},
+        {"bindings-edited", [](App& app) {
+             with_demo_take(app, kBindingsPage);
+             Settings& s = app.main.settings;
+             s.game_vel_threshold = 30;
+             s.notes[38].label = "Main snare";
+             s.notes[42].vel_threshold = 45;
+             s.notes[48].lane.reset();
+             ensure_note_setup(s, 60);  // never hit: it can be forgotten
+             s.bindings_confirmed = true;
+         }, 4, first_card},
+        {"settings", [](App& app) { with_demo_take(app, kSettingsPage); }, 4, first_card},
+        {"help", [](App& app) { with_demo_take(app, kHelpPage); }, 4, first_card},
     };
 }
 
@@ -207,8 +340,9 @@ const platform::FontDefinitions& shot_fonts()
 // Runs the App's frames, shoots the frame after the row's settle frames, then closes the window.
 class ShotApp : public platform::Application {
 public:
-    ShotApp(std::unique_ptr<App> app, int settle_frames, std::optional<platform::Screenshot>& out)
-        : app_(std::move(app)), settle_frames_(settle_frames), out_(out)
+    ShotApp(std::unique_ptr<App> app, const Shot& row, std::optional<platform::Screenshot>& out,
+            std::vector<platform::RecordedItem>& items)
+        : app_(std::move(app)), row_(row), out_(out), items_(items)
     {
     }
 
@@ -219,8 +353,12 @@ public:
             frame.close_command = true;
             return;
         }
+        if (row_.each_frame) row_.each_frame(*app_, frame);
+        items_.clear();
+        frame.recorded_items = &items_;
         app_->update(frame);
-        if (static_cast<int>(frame.number) == settle_frames_) {
+        if (row_.after_update) row_.after_update(*app_, frame);
+        if (static_cast<int>(frame.number) == row_.settle_frames) {
             frame.request_screenshot([this](const platform::Screenshot& shot) {
                 out_ = shot;
                 shot_taken_ = true;
@@ -231,12 +369,14 @@ public:
 
 private:
     std::unique_ptr<App> app_;
-    int settle_frames_;
+    const Shot& row_;
     std::optional<platform::Screenshot>& out_;
+    std::vector<platform::RecordedItem>& items_;  // of the last frame drawn, so of the one shot
     bool shot_taken_ = false;
 };
 
-std::optional<platform::Screenshot> take_shot(const Shot& row, ShotSize size, bool dark, std::string& error)
+std::optional<platform::Screenshot> take_shot(const Shot& row, ShotSize size, bool dark,
+                                              std::vector<platform::RecordedItem>& items, std::string& error)
 {
     test::TempDir appdata;
     test::ScopedEnv env("APPDATA", appdata.path().c_str());
@@ -251,7 +391,7 @@ std::optional<platform::Screenshot> take_shot(const Shot& row, ShotSize size, bo
         platform::install_fonts(shot_fonts());
         auto app = std::make_unique<App>(std::vector<std::string>{"stickwise"}, std::nullopt);
         if (row.setup) row.setup(*app);
-        return std::unique_ptr<platform::Application>(std::make_unique<ShotApp>(std::move(app), row.settle_frames, shot));
+        return std::unique_ptr<platform::Application>(std::make_unique<ShotApp>(std::move(app), row, shot, items));
     });
     if (!ran.ok()) error = ran.error();
     return shot;
@@ -263,12 +403,6 @@ size_t pixels_of(const platform::Screenshot& shot, uint32_t rgb)
     for (size_t i = 0; i + 3 < shot.rgba.size(); i += 4)
         n += (uint32_t{shot.rgba[i]} << 16 | uint32_t{shot.rgba[i + 1]} << 8 | shot.rgba[i + 2]) == rgb ? 1 : 0;
     return n;
-}
-
-uint32_t pixel_at(const platform::Screenshot& shot, int x, int y)
-{
-    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(shot.width) + static_cast<size_t>(x)) * 4;
-    return static_cast<uint32_t>(shot.rgba[i]) << 16 | static_cast<uint32_t>(shot.rgba[i + 1]) << 8 | shot.rgba[i + 2];
 }
 
 std::filesystem::path shot_path(const Shot& row, ShotSize size, bool dark)
@@ -285,24 +419,31 @@ TEST(PageShots, EveryRow)
                 const std::string trace = fmt::format("{} {}x{} {}", row.name, size.width, size.height, dark ? "dark" : "light");
                 SCOPED_TRACE(trace);
                 std::string error;
-                const auto shot = take_shot(row, size, dark, error);
+                std::vector<platform::RecordedItem> items;
+                const auto shot = take_shot(row, size, dark, items, error);
                 ASSERT_TRUE(shot.has_value()) << error;
                 ASSERT_EQ(shot->width, size.width);
                 ASSERT_EQ(shot->height, size.height);
 
                 const auto path = shot_path(row, size, dark);
-                std::filesystem::create_directories(path.parent_path());
-                EXPECT_NE(stbi_write_png(path.c_str(), shot->width, shot->height, 4, shot->rgba.data(), shot->width * 4), 0)
-                    << path;
+                EXPECT_TRUE(test::write_png(path, *shot)) << path;
 
+                const ShotView view{size.width, size.height, dark, std::move(items)};
                 if (row.check) {
-                    const std::string wrong = row.check(*shot, {size.width, size.height, dark});
+                    const std::string wrong = row.check(*shot, view);
                     EXPECT_TRUE(wrong.empty()) << wrong;
                 }
                 if (!row.probes) continue;
-                for (const Probe& p : row.probes({size.width, size.height, dark})) {
-                    EXPECT_EQ(fmt::format("#{:06X}", pixel_at(*shot, p.x, p.y)), fmt::format("#{:06X}", p.rgb))
-                        << p.what << " at (" << p.x << ", " << p.y << ")";
+                for (const Probe& p : row.probes(view)) {
+                    if (p.tolerance == 0) {
+                        EXPECT_EQ(test::probe(*shot, p.what, p.x, p.y, p.color), "");
+                        continue;
+                    }
+                    const ui::Color got = test::pixel_at(*shot, p.x, p.y);
+                    const auto near = [&](uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)) <= p.tolerance; };
+                    EXPECT_TRUE(near(got.r, p.color.r) && near(got.g, p.color.g) && near(got.b, p.color.b))
+                        << p.what << " at (" << p.x << ", " << p.y << "): " << fmt::format("#{:06X}", rgb_of(got))
+                        << ", expected " << fmt::format("#{:06X}", rgb_of(p.color)) << " within " << p.tolerance;
                 }
             }
         }

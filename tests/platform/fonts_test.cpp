@@ -6,6 +6,7 @@
 #include "platform/paths.h"
 #include "support/platform.h"
 #include "support/ui/imgui_harness.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 namespace stickwise::platform {
@@ -50,6 +51,7 @@ TEST(SystemFonts, WithoutWindirOpenSansComesFirstWithDejaVuAndTheBuiltinFontBehi
               (std::vector<std::string>{"OpenSans-Bold.ttf", "OpenSans-Regular.ttf", "DejaVuSans.ttf", "builtin"}));
     EXPECT_EQ(defs.families.at("monospace"), (std::vector<std::string>{"DejaVuSansMono.ttf", "builtin"}));
     // The environment's own lookup finds the same faces (on Windows it looks in WINDIR alone).
+    const test::ScopedEnv no_windir("WINDIR", nullptr);
     if (test::fonts_from_font_folders()) {
         EXPECT_EQ(names(load_system_fonts()), names(defs));
     }

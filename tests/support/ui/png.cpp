@@ -1,6 +1,7 @@
 // PNG files through stb_image_write, and pixel probes.
 #include "support/ui/png.h"
 
+#include <fstream>
 #include <sstream>
 #include <system_error>
 
@@ -13,7 +14,17 @@ bool write_png(const std::filesystem::path& path, const platform::Screenshot& sh
     if (shot.width <= 0 || shot.height <= 0) return false;
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    return stbi_write_png(path.c_str(), shot.width, shot.height, 4, shot.rgba.data(), shot.width * 4) != 0;
+    // Encoded in memory and written through the stream, which takes any path on every system.
+    std::string bytes;
+    const auto append = [](void* out, void* data, int size) {
+        static_cast<std::string*>(out)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+    };
+    if (stbi_write_png_to_func(append, &bytes, shot.width, shot.height, 4, shot.rgba.data(), shot.width * 4) == 0) {
+        return false;
+    }
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
 }
 
 ui::Color pixel_at(const platform::Screenshot& shot, int x, int y)
