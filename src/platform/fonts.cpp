@@ -11,7 +11,7 @@
 #include <imgui.h>
 
 #include "base/environment.h"
-#include "base/utf8_path.h"
+#include "base/file_name.h"
 #include "platform/paths.h"
 
 namespace stickwise::platform {
@@ -121,7 +121,7 @@ FontDefinitions load_system_fonts_from(const FontSources& sources)
 FontDefinitions load_system_fonts()
 {
     FontSources sources;
-    if (auto windir = env_var("WINDIR")) sources.windir = utf8_path(*windir);
+    if (auto windir = env_var("WINDIR"); windir && !windir->empty()) sources.windir = text_path(*windir);
     sources.font_dirs = font_dirs(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), std::getenv("XDG_DATA_DIRS"));
     return load_system_fonts_from(sources);
 }
