@@ -3,7 +3,7 @@ if(NOT STICKWISE_TESTS)
   return()
 endif()
 
-add_executable(page_shots tests/app/page_shots.cpp ${STICKWISE_TEST_HELPERS})
+add_executable(page_shots tests/app/page_shots.cpp tests/support/ui/png.cpp ${STICKWISE_TEST_HELPERS})
 target_include_directories(page_shots PRIVATE tests)
 target_link_libraries(page_shots PRIVATE stickwise_app GTest::gtest GTest::gtest_main)
 target_compile_definitions(page_shots PRIVATE STICKWISE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

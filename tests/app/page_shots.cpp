@@ -13,11 +13,11 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
-
 #include "app/app.h"
 #include "app/demo.h"
+#include "app/open_files.h"
+#include "app/shell/menus.h"
+#include "design/widgets.h"
 #include "design/palette.h"
 #include "model/bindings.h"
 #include "platform/fonts.h"
@@ -25,6 +25,7 @@
 #include "support/fake_connection.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
+#include "support/ui/png.h"
 
 namespace stickwise {
 namespace {
@@ -43,12 +44,12 @@ struct ShotView {
     bool dark = false;
 };
 
-// The colour expected at a pixel, 0xRRGGBB.
+// The colour expected at a pixel.
 struct Probe {
     std::string what;
     int x = 0;
     int y = 0;
-    uint32_t rgb = 0;
+    ui::Color color;
 };
 
 struct Shot {
@@ -60,6 +61,8 @@ struct Shot {
     std::vector<bool> themes = {false, true};  // dark?
     // Checks of the whole picture: an empty text when it passes, else what is wrong.
     std::function<std::string(const platform::Screenshot&, const ShotView&)> check;
+    // Drawn after the App's update in every frame: a menu opened over the page, and the like.
+    std::function<void(App&, const platform::Frame&)> after_update;
 };
 
 // ---- Set-ups --------------------------------------------------------------------------------------
@@ -108,18 +111,42 @@ void success_toast(App& app)
     set_toast(app.main, "Saved /home/drummer/kit-recording.json", ToastKind::Success);
 }
 
+void two_line_toast(App& app)
+{
+    app.main.page = kHelpPage;
+    open_paths(app.main, {"notes.txt", "/home/drummer/Music/Clone Hero/Songs/Some Band - A Very Long Song Title (Drum Chart)/notes.json"});
+}
+
 void demo(App& app)
 {
     app.demo = start_demo(app.main.settings.dark_mode, app.main.settings.reduce_motion);
     app.demo->page = kSettingsPage;
 }
 
-// ---- Probes ---------------------------------------------------------------------------------------
-
-uint32_t hex(ui::Color c)
+// A button near the top right of the page area whose menu opens on the first frame.
+void menu_over_page(const char* id, float width, const platform::Frame& frame, const std::function<void()>& body)
 {
-    return static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b;
+    ImGui::SetNextWindowPos({ImGui::GetIO().DisplaySize.x - 330.0f, 90.0f});
+    ImGui::Begin("##menu_shot", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                                              ImGuiWindowFlags_AlwaysAutoResize);
+    ui::icon_button(ui::IconKind::Export, "Open the menu", ui::ButtonKind::Secondary);
+    menu_below_last_item(id, frame.number == 1, width, body);
+    ImGui::End();
 }
+
+void thru_menu_open(App& app, const platform::Frame& frame)
+{
+    app.main.output_ports = {"Microsoft GS Wavetable Synth", "loopMIDI Port"};
+    app.main.settings.midi_thru = "loopMIDI Port";
+    menu_over_page("thru", kThruMenuWidth, frame, [&] { thru_menu(app.main.settings, app.main.output_ports); });
+}
+
+void export_menu_open(App& app, const platform::Frame& frame)
+{
+    menu_over_page("export", kExportMenuWidth, frame, [&] { export_menu(app.main, page_env(app, frame)); });
+}
+
+// ---- Probes ---------------------------------------------------------------------------------------
 
 // The panels' fills, the sidebar's border and the demo card anchored to the bottom.
 std::vector<Probe> main_state_probes(const ShotView& v)
@@ -129,12 +156,12 @@ std::vector<Probe> main_state_probes(const ShotView& v)
     const int border_x = narrow ? 183 : 215;
     const int card_top = v.height - (narrow ? 262 : 275);
     return {
-        {"sidebar surface", 5, v.height / 2, hex(p.surface)},
-        {"sidebar border", border_x, v.height / 2, hex(p.border)},
-        {"left of the border", border_x - 1, v.height / 2, hex(p.surface)},
-        {"page background", v.width - 8, v.height - 8, hex(p.background)},
-        {"demo card", 110, card_top + 5, hex(ui::tint(p, p.accent))},
-        {"above the demo card", 110, card_top - 3, hex(p.surface)},
+        {"sidebar surface", 5, v.height / 2, p.surface},
+        {"sidebar border", border_x, v.height / 2, p.border},
+        {"left of the border", border_x - 1, v.height / 2, p.surface},
+        {"page background", v.width - 8, v.height - 8, p.background},
+        {"demo card", 110, card_top + 5, ui::tint(p, p.accent)},
+        {"above the demo card", 110, card_top - 3, p.surface},
     };
 }
 
@@ -175,7 +202,10 @@ std::vector<Shot> shots()
         {"shell-unsaved-take", unsaved_take},
         {"shell-save-dialog", save_dialog},
         {"shell-success-toast", success_toast},
+        {"shell-two-line-toast", two_line_toast},
         {"shell-demo", demo},
+        {"shell-thru-menu", nullptr, 4, nullptr, {kFull, kCompact}, {false, true}, nullptr, thru_menu_open},
+        {"shell-export-menu", nullptr, 4, nullptr, {kFull, kCompact}, {false, true}, nullptr, export_menu_open},
         {"results-findings", [](App& app) { demo_on_page(app, kResultsPage); }, 4, nullptr, {kFull, kCompact},
          {false, true}, review_check()},
         {"results-timeline",
@@ -207,8 +237,8 @@ const platform::FontDefinitions& shot_fonts()
 // Runs the App's frames, shoots the frame after the row's settle frames, then closes the window.
 class ShotApp : public platform::Application {
 public:
-    ShotApp(std::unique_ptr<App> app, int settle_frames, std::optional<platform::Screenshot>& out)
-        : app_(std::move(app)), settle_frames_(settle_frames), out_(out)
+    ShotApp(std::unique_ptr<App> app, const Shot& row, std::optional<platform::Screenshot>& out)
+        : app_(std::move(app)), row_(row), out_(out)
     {
     }
 
@@ -220,7 +250,8 @@ public:
             return;
         }
         app_->update(frame);
-        if (static_cast<int>(frame.number) == settle_frames_) {
+        if (row_.after_update) row_.after_update(*app_, frame);
+        if (static_cast<int>(frame.number) == row_.settle_frames) {
             frame.request_screenshot([this](const platform::Screenshot& shot) {
                 out_ = shot;
                 shot_taken_ = true;
@@ -231,7 +262,7 @@ public:
 
 private:
     std::unique_ptr<App> app_;
-    int settle_frames_;
+    const Shot& row_;
     std::optional<platform::Screenshot>& out_;
     bool shot_taken_ = false;
 };
@@ -251,7 +282,7 @@ std::optional<platform::Screenshot> take_shot(const Shot& row, ShotSize size, bo
         platform::install_fonts(shot_fonts());
         auto app = std::make_unique<App>(std::vector<std::string>{"stickwise"}, std::nullopt);
         if (row.setup) row.setup(*app);
-        return std::unique_ptr<platform::Application>(std::make_unique<ShotApp>(std::move(app), row.settle_frames, shot));
+        return std::unique_ptr<platform::Application>(std::make_unique<ShotApp>(std::move(app), row, shot));
     });
     if (!ran.ok()) error = ran.error();
     return shot;
@@ -291,9 +322,7 @@ TEST(PageShots, EveryRow)
                 ASSERT_EQ(shot->height, size.height);
 
                 const auto path = shot_path(row, size, dark);
-                std::filesystem::create_directories(path.parent_path());
-                EXPECT_NE(stbi_write_png(path.c_str(), shot->width, shot->height, 4, shot->rgba.data(), shot->width * 4), 0)
-                    << path;
+                EXPECT_TRUE(test::write_png(path, *shot)) << path;
 
                 if (row.check) {
                     const std::string wrong = row.check(*shot, {size.width, size.height, dark});
@@ -301,8 +330,7 @@ TEST(PageShots, EveryRow)
                 }
                 if (!row.probes) continue;
                 for (const Probe& p : row.probes({size.width, size.height, dark})) {
-                    EXPECT_EQ(fmt::format("#{:06X}", pixel_at(*shot, p.x, p.y)), fmt::format("#{:06X}", p.rgb))
-                        << p.what << " at (" << p.x << ", " << p.y << ")";
+                    EXPECT_EQ(test::probe(*shot, p.what, p.x, p.y, p.color), "");
                 }
             }
         }

@@ -86,15 +86,20 @@ void draw_toast(AppState& state, const PageEnv& env)
     const ui::Palette& p = ui::ui_palette();
     const ui::Color color = toast_color(p, toast.kind);
     bool dismissed = false;
+    constexpr float kMargin = 10.0f;
+    // A long message (a deep path) wraps inside the page area instead of running past it.
+    const float wrap_x = ImGui::GetContentRegionMax().x - kMargin;
     {
-        FittedCard card(ui::tint(p, color), 10.0f, 10.0f);
+        FittedCard card(ui::tint(p, color), kMargin, 10.0f);
         dismissed = ui::small_button("×##toast").clicked;
         ui::hover_text("Dismiss");
         // The message's first line is centred on the button, as in any row of the program.
         const float button_cy = (ImGui::GetItemRectMin().y + ImGui::GetItemRectMax().y) * 0.5f;
         ImGui::SameLine();
         ImGui::SetCursorScreenPos({ImGui::GetCursorScreenPos().x, button_cy - ImGui::GetTextLineHeight() * 0.5f});
+        ImGui::PushTextWrapPos(wrap_x);
         ui::colored_label(toast.text, color);
+        ImGui::PopTextWrapPos();
     }
     if (dismissed) state.toast.reset();
 }
