@@ -40,7 +40,9 @@ test: deps windows-tree
 bench: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DSTICKWISE_TESTS=OFF
 	cmake --build build/release -j$(JOBS)
-	@set -e; for b in build/release/*_bench; do echo "== $$b"; $$b; done
+	@# Every benchmark runs; the run fails at the end if any missed a target or could not run.
+	@failed=""; for b in build/release/*_bench; do echo "== $$b"; $$b || failed="$$failed $${b##*/}"; done; \
+	if [ -n "$$failed" ]; then echo "targets missed or not measured:$$failed"; exit 1; fi
 
 clean:
 	rm -rf build

@@ -1,5 +1,7 @@
 // Reading and writing a 100,000-event recording with our JSON code and, in the same run, with
-// RapidJSON (a validating SAX reader that builds the same records, and its Writer).
+// simdjson's ondemand reader and RapidJSON (a validating SAX reader that builds the same records,
+// and its Writer). The reads run on our compact file and on the same events written with spaces
+// after commas and colons, as Python's json.dumps and most editors write them.
 #include <array>
 #include <cstdio>
 #include <map>
@@ -10,8 +12,10 @@
 #include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+#include <simdjson.h>
 
 #include "model/recording_json.h"
+#include "targets.h"
 
 namespace stickwise {
 namespace {
@@ -53,6 +57,97 @@ const std::string& bench_text()
 {
     static const std::string text = write_recording_json(bench_take());
     return text;
+}
+
+// The same text with a space after every comma and colon outside strings.
+std::string spaced(std::string_view compact)
+{
+    std::string out;
+    out.reserve(compact.size() * 5 / 4);
+    bool in_string = false;
+    for (size_t i = 0; i < compact.size(); ++i) {
+        const char c = compact[i];
+        out += c;
+        if (in_string) {
+            if (c == '\\') out += compact[++i];
+            else if (c == '"') in_string = false;
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == ',' || c == ':') {
+            out += ' ';
+        }
+    }
+    return out;
+}
+
+const std::string& bench_spaced_text()
+{
+    static const std::string text = spaced(bench_text());
+    return text;
+}
+
+// Reads the same fields with simdjson's ondemand API, checking types, ranges and required keys.
+bool simdjson_read(simdjson::ondemand::parser& parser, const simdjson::padded_string& text, Recording& take)
+{
+    using namespace simdjson;
+    take = Recording{};
+    ondemand::document doc;
+    if (parser.iterate(text).get(doc)) return false;
+    ondemand::object root;
+    if (doc.get_object().get(root)) return false;
+    unsigned seen = 0;
+    for (auto field : root) {
+        std::string_view key;
+        if (field.unescaped_key().get(key)) return false;
+        ondemand::value value = field.value();
+        if (key == "device") {
+            std::string_view device;
+            if (value.get_string().get(device)) return false;
+            take.device.assign(device);
+            seen |= 1;
+        } else if (key == "created_unix") {
+            if (value.get_uint64().get(take.created_unix)) return false;
+            seen |= 2;
+        } else if (key == "elapsed_ms") {
+            if (value.get_double().get(take.elapsed_ms)) return false;
+        } else if (key == "events") {
+            ondemand::array events;
+            if (value.get_array().get(events)) return false;
+            for (auto element : events) {
+                ondemand::object event;
+                if (element.get_object().get(event)) return false;
+                MidiEv ev;
+                unsigned have = 0;
+                for (auto f : event) {
+                    std::string_view k;
+                    if (f.unescaped_key().get(k)) return false;
+                    ondemand::value v = f.value();
+                    uint64_t byte = 0;
+                    if (k == "t_ms") {
+                        if (v.get_double().get(ev.t_ms)) return false;
+                        have |= 1;
+                    } else if (k == "kind") {
+                        std::string_view kind;
+                        if (v.get_string().get(kind)) return false;
+                        const auto names = midi_kind_names();
+                        size_t i = 0;
+                        while (i < names.size() && names[i] != kind) ++i;
+                        if (i == names.size()) return false;
+                        ev.kind = static_cast<MidiKind>(i);
+                        have |= 2;
+                    } else if (k == "ch" || k == "d1" || k == "d2") {
+                        if (v.get_uint64().get(byte) || byte > 255) return false;
+                        (k == "ch" ? ev.ch : k == "d1" ? ev.d1 : ev.d2) = static_cast<uint8_t>(byte);
+                        have |= k == "ch" ? 4 : k == "d1" ? 8 : 16;
+                    }
+                }
+                if (have != 0b11111) return false;
+                take.events.push_back(ev);
+            }
+            seen |= 4;
+        }
+    }
+    return seen == 7;
 }
 
 // Builds a Recording from SAX events, checking every type, range, duplicate and missing key.
@@ -243,9 +338,12 @@ void rapidjson_write(const Recording& take, rapidjson::StringBuffer& buf)
     w.EndObject();
 }
 
+const std::string& layout_text(int64_t layout) { return layout == 0 ? bench_text() : bench_spaced_text(); }
+
+// Argument 0: our compact layout; 1: the spaced one.
 void BM_ReadOurs(benchmark::State& state)
 {
-    const std::string& text = bench_text();
+    const std::string& text = layout_text(state.range(0));
     for (auto _ : state) {
         auto take = read_recording_json(text);
         if (!take.ok() || take.value().events.size() != 100'000) state.SkipWithError("read failed");
@@ -254,9 +352,21 @@ void BM_ReadOurs(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
+void BM_ReadSimdjson(benchmark::State& state)
+{
+    const simdjson::padded_string text(layout_text(state.range(0)));
+    simdjson::ondemand::parser parser;
+    Recording take;
+    for (auto _ : state) {
+        if (!simdjson_read(parser, text, take) || take.events.size() != 100'000) state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(take);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
 void BM_ReadRapidJson(benchmark::State& state)
 {
-    const std::string& text = bench_text();
+    const std::string& text = layout_text(state.range(0));
     for (auto _ : state) {
         Recording take = rapidjson_read(text);
         if (take.events.size() != 100'000) state.SkipWithError("read failed");
@@ -289,55 +399,35 @@ void BM_WriteRapidJson(benchmark::State& state)
 }
 
 // Repeated, because the ratios should not hang on one disturbed measurement.
-BENCHMARK(BM_ReadOurs)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_ReadRapidJson)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_ReadOurs)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_ReadSimdjson)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_ReadRapidJson)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_WriteOurs)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_WriteRapidJson)->Unit(benchmark::kMillisecond)->Repetitions(5);
-
-// Prints as usual and keeps each benchmark's fastest repetition (time per iteration) for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> seconds;
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.iterations == 0 || run.run_type != Run::RT_Iteration) continue;
-            const double t = run.real_accumulated_time / static_cast<double>(run.iterations);
-            const std::string name = run.run_name.function_name;
-            auto it = seconds.find(name);
-            if (it == seconds.end() || t < it->second) seconds[name] = t;
-        }
-    }
-};
 
 }  // namespace
 }  // namespace stickwise
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    std::printf("recording text: %zu events, %zu bytes\n", stickwise::bench_take().events.size(),
-                stickwise::bench_text().size());
-    // The two readers must agree before their speeds mean anything.
-    if (!(stickwise::rapidjson_read(stickwise::bench_text()) == stickwise::bench_take())) {
-        std::printf("RapidJSON reader disagrees with the generated take\n");
-        return 1;
+    using namespace stickwise;
+    std::printf("recording text: %zu events, %zu bytes compact, %zu spaced\n", bench_take().events.size(),
+                bench_text().size(), bench_spaced_text().size());
+    bench::TargetReporter reporter;
+    if (!bench::run_benchmarks(argc, argv, reporter)) return 1;
+    bench::Targets targets(reporter);
+    // The readers must agree before their speeds mean anything.
+    simdjson::ondemand::parser parser;
+    for (const std::string* text : {&bench_text(), &bench_spaced_text()}) {
+        Recording theirs;
+        const auto ours = read_recording_json(*text);
+        const bool agree = ours.ok() && ours.value() == bench_take() && rapidjson_read(*text) == bench_take() &&
+                           simdjson_read(parser, simdjson::padded_string(*text), theirs) && theirs == bench_take();
+        targets.holds(agree, agree ? "same take" : "different takes", "same take",
+                      text == &bench_text() ? "readers agree, compact" : "readers agree, spaced");
     }
-    stickwise::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    auto ratio = [&](const char* theirs, const char* ours, double target, const char* what) {
-        const auto t = reporter.seconds.find(theirs);
-        const auto o = reporter.seconds.find(ours);
-        if (t == reporter.seconds.end() || o == reporter.seconds.end()) return;
-        const double r = t->second / o->second;
-        std::printf("%s: ours is %.2f times as fast as RapidJSON (target %.1f): %s\n", what, r, target,
-                    r >= target ? "met" : "NOT MET");
-    };
-    ratio("BM_ReadRapidJson", "BM_ReadOurs", 2.0, "reader");
-    ratio("BM_WriteRapidJson", "BM_WriteOurs", 1.5, "writer");
-    return 0;
+    targets.as_fast_as("BM_ReadOurs/0", "BM_ReadSimdjson/0", 1.0, "reader vs simdjson, compact");
+    targets.as_fast_as("BM_ReadOurs/1", "BM_ReadSimdjson/1", 1.0, "reader vs simdjson, spaced");
+    targets.as_fast_as("BM_WriteOurs", "BM_WriteRapidJson", 1.7, "writer vs RapidJSON");
+    return targets.exit_status();
 }

@@ -1,14 +1,17 @@
 // Messages through a real JACK server: a kit floods our client for 5 s; every message must reach
-// both the take and the thru port.
+// both the take and the thru port, and each recorded stamp must be the frame it was sent at. Once
+// more without --sync, as a user's server runs: that run reports its xruns and losses.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 
 #include <fmt/format.h>
 
 #include "midi_in/connection.h"
 #include "midi_in/jack_server.h"
 #include "midi_in/midi_service.h"
+#include "targets.h"
 
 namespace stickwise {
 namespace {
@@ -27,11 +30,12 @@ void throughput(benchmark::State& state)
 {
     const auto period = static_cast<uint32_t>(state.range(0));
     const auto per_second = static_cast<uint64_t>(state.range(1));
+    const bool sync = state.range(2) != 0;
     const uint64_t total = per_second * kSeconds;
 
     for (auto _ : state) {
         std::string error;
-        JackServer server(period, "/dev/null", error);
+        JackServer server(period, "/dev/null", error, sync);
         if (!error.empty()) {
             state.SkipWithError(error.c_str());
             return;
@@ -85,7 +89,25 @@ void throughput(benchmark::State& state)
                                  double(total - std::min<std::size_t>(thru, total));
         state.counters["thru_mismatches"] = double(thru_mismatches);
         state.counters["xruns"] = double(game.xruns());
-        if (!done) {
+        // A stamp is whole microseconds since the take started: between two messages it moves by
+        // their distance in frames, to within the rounding of each.
+        std::size_t stamp_errors = 0;
+        std::size_t content_errors = 0;
+        if (done && take.size() == total) {
+            for (std::size_t i = 0; i < total; ++i) {
+                const TimedMessage& m = schedule[i];
+                const MidiEv& ev = take[i];
+                if (ev.kind != MidiKind::NoteOn || ev.ch != (m.bytes[0] & 0x0F) || ev.d1 != m.bytes[1] ||
+                    ev.d2 != m.bytes[2])
+                    ++content_errors;
+                const double frames = double(kit.sent_frame(i) - kit.sent_frame(0));
+                const double expected_us = frames * 1e6 / JackServer::kSampleRate;
+                if (std::fabs((ev.t_ms - take[0].t_ms) * 1000.0 - expected_us) > 1.0 + 1e-6) ++stamp_errors;
+            }
+        }
+        state.counters["stamp_errors"] = double(stamp_errors);
+        state.counters["content_errors"] = double(content_errors);
+        if (!done && sync) {
             const std::string why = fmt::format("sent {} of {} ({} failed), recorded {}, thru {}, xruns {}", kit.sent(),
                                                 total, kit.failed(), take.size(), thru, game.xruns());
             state.SkipWithError(why.c_str());
@@ -94,9 +116,10 @@ void throughput(benchmark::State& state)
 }
 
 BENCHMARK(throughput)
-    ->ArgNames({"period", "per_second"})
-    ->Args({64, 10'000})
-    ->Args({1024, 50'000})
+    ->ArgNames({"period", "per_second", "sync"})
+    ->Args({64, 10'000, 1})
+    ->Args({1024, 50'000, 1})
+    ->Args({64, 10'000, 0})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
@@ -104,4 +127,31 @@ BENCHMARK(throughput)
 }  // namespace
 }  // namespace stickwise
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    using namespace stickwise;
+    bench::TargetReporter reporter;
+    if (!bench::run_benchmarks(argc, argv, reporter)) return 1;
+    bench::Targets targets(reporter);
+    for (const char* run : {"throughput/period:64/per_second:10000/sync:1", "throughput/period:1024/per_second:50000/sync:1"}) {
+        if (reporter.errors.count(run) || !reporter.counters.count(run)) {
+            targets.cannot_run(run, reporter.errors.count(run) ? reporter.errors.at(run) : "did not run");
+            continue;
+        }
+        const auto& c = reporter.counters.at(run);
+        const auto value = [&](const char* key) { return c.count(key) ? double(c.at(key)) : -1.0; };
+        const double wrong = value("lost") + value("thru_mismatches") + value("content_errors");
+        targets.holds(wrong == 0.0, fmt::format("{} lost or wrong", wrong), "none", std::string(run) + ": every message");
+        targets.holds(value("stamp_errors") == 0.0, fmt::format("{} off", value("stamp_errors")), "none",
+                      std::string(run) + ": stamps are the sent frames");
+    }
+    const char* async = "throughput/period:64/per_second:10000/sync:0";
+    if (reporter.errors.count(async) || !reporter.counters.count(async)) {
+        targets.cannot_run(async, reporter.errors.count(async) ? reporter.errors.at(async) : "did not run");
+    } else {
+        const auto& c = reporter.counters.at(async);
+        std::printf("%s: xruns %.0f, lost %.0f (reported, no target)\n", async, double(c.at("xruns")),
+                    double(c.at("lost")));
+    }
+    return targets.exit_status();
+}

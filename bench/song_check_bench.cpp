@@ -3,6 +3,7 @@
 
 #include "chart/scoring/song_check.h"
 #include "make_song.h"
+#include "targets.h"
 
 namespace stickwise {
 namespace {
@@ -37,9 +38,17 @@ void BM_SongCheck(benchmark::State& state)
     state.counters["matched"] = static_cast<double>(matched);
     state.SetComplexityN(static_cast<int64_t>(song.take.events.size() + song.chart.notes.size()));
 }
-BENCHMARK(BM_SongCheck)->Arg(1)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_SongCheck)->Arg(1)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN)
+    ->Repetitions(3);
 
 }  // namespace
 }  // namespace stickwise
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    stickwise::bench::TargetReporter reporter;
+    if (!stickwise::bench::run_benchmarks(argc, argv, reporter)) return 1;
+    stickwise::bench::Targets targets(reporter);
+    targets.at_most_ms("BM_SongCheck/10", 5.0, "song check, 10 minutes");
+    return targets.exit_status();
+}

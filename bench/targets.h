@@ -17,6 +17,7 @@ class TargetReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> seconds;
     std::map<std::string, std::string> errors;
+    std::map<std::string, benchmark::UserCounters> counters;  // of the last repetition
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -28,6 +29,7 @@ public:
                 continue;
             }
             if (run.iterations == 0 || run.run_type != Run::RT_Iteration) continue;
+            counters[name] = run.counters;
             const double t = run.real_accumulated_time / static_cast<double>(run.iterations);
             auto it = seconds.find(name);
             if (it == seconds.end() || t < it->second) seconds[name] = t;

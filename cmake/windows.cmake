@@ -14,7 +14,7 @@ add_test(NAME wine_stop COMMAND ${wine_sh} ${wine_prefix} stop)
 set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60)
 
 # The test programs, each run whole: Wine's own start-up would dominate a run per test.
-foreach(program core_tests midi_tests)
+foreach(program core_tests midi_tests ui_tests)
   if(TARGET ${program})
     add_test(NAME wine_${program} COMMAND ${wine_sh} ${wine_prefix} run 300 $<TARGET_FILE:${program}> --gtest_brief=1)
     set_tests_properties(wine_${program} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 330)

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config clang-14 libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libfmt-dev rapidjson-dev
+  libfmt-dev rapidjson-dev libsimdjson-dev
   libimgui-dev libstb-dev libglfw3-dev libgl-dev libgl1-mesa-dri libfreetype-dev fonts-dejavu-core fonts-open-sans
   librtmidi-dev libjack-jackd2-dev jackd2
   xvfb xauth

@@ -58,22 +58,17 @@ std::array<NoteP90, 256> p90_of(const NoteHistograms& velocities)
     return out;
 }
 
-// The hits of each pad, and where each hit sits in its pad's list.
+// The hits of each pad, in time order.
 struct PadLists {
     std::array<size_t, 256> slot_of_note{};
     GroupedHits members;
-    std::vector<uint32_t> position;
 
-    explicit PadLists(const std::vector<Hit>& hits) : position(hits.size())
+    explicit PadLists(const std::vector<Hit>& hits)
     {
         for (size_t n = 0; n < 256; ++n) slot_of_note[n] = pad_slot(static_cast<uint8_t>(n));
         members = GroupedHits(
             kPadSlots, hits.size(), [](size_t k) { return k; },
             [&](size_t i) { return slot_of_note[hits[i].note]; });
-        for (size_t slot = 0; slot < kPadSlots; ++slot) {
-            const std::span<const size_t> list = members.of(slot);
-            for (size_t k = 0; k < list.size(); ++k) position[list[k]] = static_cast<uint32_t>(k);
-        }
     }
 };
 
@@ -122,6 +117,9 @@ private:
     void add(size_t i, Flag flag)
     {
         found_[i] = static_cast<uint8_t>(found_[i] | flag_bit(flag.kind));
+        // A flagged hit often gets a second flag (a soft double is also under the threshold):
+        // room for two saves growing the list.
+        if (flags_[i].empty()) flags_[i].reserve(2);
         flags_[i].push_back(flag);
     }
 
@@ -170,8 +168,9 @@ private:
     // A hit in an even rhythm on its own pad is played, whatever else sounded next to it.
     bool in_steady_pattern(size_t victim) const
     {
-        const std::span<const size_t> pad = pads_.members.of(pads_.slot_of_note[hits_[victim].note]);
-        const size_t at = pads_.position[victim];
+        const std::span<const uint32_t> pad = pads_.members.of(pads_.slot_of_note[hits_[victim].note]);
+        // Few hits are ever asked about, so their place in the pad's list is looked up.
+        const size_t at = static_cast<size_t>(std::lower_bound(pad.begin(), pad.end(), victim) - pad.begin());
         const auto t = [&](size_t k) { return hits_[pad[k]].t_ms; };
 
         const auto latest_before = [&](size_t from, double limit) -> std::optional<size_t> {
@@ -212,45 +211,55 @@ private:
 
 std::vector<MissingHit> find_missing(const std::vector<Hit>& hits, const Flagger& flagger)
 {
+    // The clean hits of every pad, in time order, gathered in one pass over the take: each pad's
+    // times and notes sit where its members sit in the pad lists.
+    const GroupedHits& members = flagger.pads().members;
+    const auto& slot_of_note = flagger.pads().slot_of_note;
+    std::vector<double> times(hits.size());
+    std::vector<uint8_t> notes(hits.size());
+    std::array<size_t, kPadSlots> clean_count{};
+    for (size_t i = 0; i < hits.size(); ++i) {
+        if (!flagger.clean(i)) continue;
+        const size_t slot = slot_of_note[hits[i].note];
+        const size_t at = members.start(slot) + clean_count[slot]++;
+        times[at] = hits[i].t_ms;
+        notes[at] = hits[i].note;
+    }
+
     std::vector<MissingHit> missing;
-    std::vector<size_t> clean;
-    std::vector<double> times;
-    std::vector<double> d;
     const size_t pedal = pad_slot(kHiHatPedalNote);
     for (size_t slot = 0; slot < kPadSlots; ++slot) {
-        const std::span<const size_t> members = flagger.pads().members.of(slot);
-        if (slot == pedal || members.size() < kMinCleanForMissing) continue;
-        clean.clear();
-        times.clear();
-        for (size_t i : members)
-            if (flagger.clean(i)) {
-                clean.push_back(i);
-                times.push_back(hits[i].t_ms);
-            }
-        if (clean.size() < kMinCleanForMissing) continue;
-
-        d.clear();
-        for (size_t k = 1; k < times.size(); ++k) d.push_back(times[k] - times[k - 1]);
-        for (size_t k = kMissingSide; k + kMissingSide < d.size(); ++k) {
-            // Cheap necessary conditions first: a gap of about two beats, and the beat before it
-            // clearly shorter. Most intervals of a take fail here.
-            // Steady neighbours lie within 15 % of the median m, and the gap is 1.8-2.2 m: each
-            // neighbour is then 0.386-0.639 of the gap (the bounds below leave room for rounding).
-            if (!(d[k] >= kMissingMinRatio * kMissingMinMs && d[k] <= kMissingMaxRatio * kMissingMaxMs)) continue;
-            if (!(d[k - 1] <= 0.65 * d[k] && d[k - 1] >= 0.38 * d[k])) continue;
-            if (!(d[k + 1] <= 0.65 * d[k] && d[k + 1] >= 0.38 * d[k])) continue;
+        const size_t n = clean_count[slot];
+        if (slot == pedal || n < kMinCleanForMissing) continue;
+        const double* t = times.data() + members.start(slot);
+        const uint8_t* note = notes.data() + members.start(slot);
+        // d(k): the interval after clean hit k.
+        const auto d = [&](size_t k) { return t[k + 1] - t[k]; };
+        for (size_t k = kMissingSide; k + kMissingSide + 1 < n; ++k) {
+            // Cheap necessary conditions first: a gap of about two beats, and the beats either
+            // side of it clearly shorter. Steady neighbours lie within 15 % of the median m, and
+            // the gap is 1.8-2.2 m: each neighbour is then 0.386-0.639 of the gap (the bounds below
+            // leave room for rounding). Most intervals of a take fail here.
+            const double gap = d(k);
+            if (!(gap >= kMissingMinRatio * kMissingMinMs && gap <= kMissingMaxRatio * kMissingMaxMs)) continue;
+            const double before = d(k - 1);
+            const double after = d(k + 1);
+            if (!(before <= 0.65 * gap && before >= 0.38 * gap)) continue;
+            if (!(after <= 0.65 * gap && after >= 0.38 * gap)) continue;
 
             std::array<double, 2 * kMissingSide> around{};
-            std::copy_n(d.begin() + static_cast<std::ptrdiff_t>(k - kMissingSide), kMissingSide, around.begin());
-            std::copy_n(d.begin() + static_cast<std::ptrdiff_t>(k + 1), kMissingSide, around.begin() + kMissingSide);
+            for (size_t j = 0; j < kMissingSide; ++j) {
+                around[j] = d(k - kMissingSide + j);
+                around[kMissingSide + j] = d(k + 1 + j);
+            }
             std::sort(around.begin(), around.end());
             const double m = around[kMissingSide];
             if (m < kMissingMinMs || m > kMissingMaxMs) continue;
             const bool steady = std::all_of(around.begin(), around.end(),
                                             [&](double x) { return std::abs(x - m) <= kMissingSpread * m; });
-            const double ratio = d[k] / m;
+            const double ratio = gap / m;
             if (steady && ratio >= kMissingMinRatio && ratio <= kMissingMaxRatio)
-                missing.push_back(MissingHit{hits[clean[k]].note, times[k] + m});
+                missing.push_back(MissingHit{note[k], t[k] + m});
         }
     }
     std::stable_sort(missing.begin(), missing.end(), [](const MissingHit& a, const MissingHit& b) {
@@ -273,11 +282,11 @@ void count_events(const Recording& take, AnalysisResult& result)
     result.duration_ms = std::max(take.elapsed_ms, last);
 }
 
-std::vector<NoteStats> note_statistics(const AnalysisResult& result, const Flagger& flagger)
+// `clean` receives the velocities of the real strokes.
+std::vector<NoteStats> note_statistics(const AnalysisResult& result, const Flagger& flagger, NoteHistograms& clean)
 {
     std::array<NoteStats, 256> stats{};
     const NoteHistograms& all = flagger.velocities();
-    NoteHistograms clean;
     for (size_t i = 0; i < result.hits.size(); ++i) {
         const Hit& hit = result.hits[i];
         NoteStats& s = stats[hit.note];
@@ -348,8 +357,9 @@ AnalysisResult analyze_take(const Recording& take, const Settings& settings, con
     flagger.per_hit_pass();
     result.missing = find_missing(result.hits, flagger);
     count_events(take, result);
-    result.note_stats = note_statistics(result, flagger);
-    result.findings = findings::build_findings(result, settings, notes, flagger.flag_bits());
+    NoteHistograms clean;
+    result.note_stats = note_statistics(result, flagger, clean);
+    result.findings = findings::build_findings(result, settings, notes, flagger.flag_bits(), clean);
     return result;
 }
 

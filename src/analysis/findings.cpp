@@ -11,8 +11,9 @@ namespace stickwise {
 namespace findings {
 
 Context::Context(const AnalysisResult& analysis_, const Settings& settings_, const NoteTable& notes_,
-                 std::span<const uint8_t> flag_bits)
-    : analysis(analysis_), settings(settings_), notes(notes_), terms(brand_terms(settings_.brand))
+                 std::span<const uint8_t> flag_bits, const NoteHistograms& clean_velocities)
+    : analysis(analysis_), settings(settings_), notes(notes_), terms(brand_terms(settings_.brand)),
+      clean_velocities_(clean_velocities)
 {
     const auto& hits = analysis.hits;
     assert(flag_bits.size() == hits.size());
@@ -24,8 +25,6 @@ Context::Context(const AnalysisResult& analysis_, const Settings& settings_, con
         auto& loudest = loudest_flagged_[hits[i].note];
         loudest = std::max(loudest.value_or(0), hits[i].velocity);
     }
-    for (size_t i = 0; i < hits.size(); ++i)
-        if (!flagged_[i]) clean_velocities_.add(hits[i].note, hits[i].velocity);
     const auto note_of = [&](size_t i) { return hits[i].note; };
     flagged_of_note_ = GroupedHits(256, flagged_hits_.size(), [&](size_t k) { return flagged_hits_[k]; }, note_of);
     stats_index_.fill(-1);
@@ -126,13 +125,17 @@ std::string_view severity_word(Severity severity)
 std::vector<Finding> build_findings(const AnalysisResult& analysis, const Settings& settings, const NoteTable& notes)
 {
     std::vector<uint8_t> bits(analysis.hits.size(), 0);
-    for (size_t i = 0; i < bits.size(); ++i)
+    NoteHistograms clean;
+    for (size_t i = 0; i < bits.size(); ++i) {
         for (const Flag& f : analysis.flags[i]) bits[i] = static_cast<uint8_t>(bits[i] | flag_bit(f.kind));
-    return findings::build_findings(analysis, settings, notes, bits);
+        if ((bits[i] & kPairFlagBits) == 0) clean.add(analysis.hits[i].note, analysis.hits[i].velocity);
+    }
+    return findings::build_findings(analysis, settings, notes, bits, clean);
 }
 
 std::vector<Finding> findings::build_findings(const AnalysisResult& analysis, const Settings& settings,
-                                              const NoteTable& notes, std::span<const uint8_t> flag_bits)
+                                              const NoteTable& notes, std::span<const uint8_t> flag_bits,
+                                              const NoteHistograms& clean_velocities)
 {
     if (analysis.hits.empty()) {
         return {Finding{
@@ -143,7 +146,7 @@ std::vector<Finding> findings::build_findings(const AnalysisResult& analysis, co
         }};
     }
 
-    const findings::Context c(analysis, settings, notes, flag_bits);
+    const findings::Context c(analysis, settings, notes, flag_bits, clean_velocities);
     std::vector<Finding> out;
     findings::pad_zone_findings(c, out);
     findings::pedal_bound_finding(c, out);

@@ -18,9 +18,10 @@ namespace stickwise::findings {
 
 class Context {
 public:
-    // `flag_bits` holds the flag_bit of every kind each hit carries.
+    // `flag_bits` holds the flag_bit of every kind each hit carries; `clean_velocities` counts
+    // the velocities of the hits without a pair flag.
     Context(const AnalysisResult& analysis, const Settings& settings, const NoteTable& notes,
-            std::span<const uint8_t> flag_bits);
+            std::span<const uint8_t> flag_bits, const NoteHistograms& clean_velocities);
 
     const AnalysisResult& analysis;
     const Settings& settings;
@@ -43,14 +44,14 @@ public:
     bool flagged(size_t hit) const { return flagged_[hit] != 0; }
     // Indices of those hits, in time order; of all notes or of one.
     const std::vector<size_t>& flagged_hits() const { return flagged_hits_; }
-    std::span<const size_t> flagged_hits_of(uint8_t note) const { return flagged_of_note_.of(note); }
+    std::span<const uint32_t> flagged_hits_of(uint8_t note) const { return flagged_of_note_.of(note); }
     // The largest velocity among the note's flagged hits; none when it has none.
     std::optional<uint8_t> loudest_flagged(uint8_t note) const { return loudest_flagged_[note]; }
     // "Snare head (38) x12, Snare rim (40) x3".
     std::string note_list(const std::vector<std::pair<uint8_t, size_t>>& counts) const;
 
 private:
-    NoteHistograms clean_velocities_;
+    const NoteHistograms& clean_velocities_;
     std::vector<uint8_t> flagged_;
     std::vector<size_t> flagged_hits_;
     GroupedHits flagged_of_note_;
@@ -80,9 +81,9 @@ bool is_kick_note(uint8_t note);
 
 std::string join(const std::vector<std::string>& items, std::string_view separator);
 
-// As build_findings, with the flags of each hit already gathered into `flag_bits`.
+// As build_findings, with what the analysis has gathered already (see Context).
 std::vector<Finding> build_findings(const AnalysisResult& analysis, const Settings& settings, const NoteTable& notes,
-                                    std::span<const uint8_t> flag_bits);
+                                    std::span<const uint8_t> flag_bits, const NoteHistograms& clean_velocities);
 
 // Each appends the findings of one kind in the order they are listed to drummers.
 void pad_zone_findings(const Context& c, std::vector<Finding>& out);

@@ -23,21 +23,21 @@ public:
         std::vector<size_t> next(start_.begin(), start_.end() - 1);
         for (size_t k = 0; k < count; ++k) {
             const size_t hit = hit_at(k);
-            hits_[next[key_of(hit)]++] = hit;
+            hits_[next[key_of(hit)]++] = static_cast<uint32_t>(hit);
         }
     }
 
-    std::span<const size_t> of(size_t key) const
+    std::span<const uint32_t> of(size_t key) const
     {
-        return std::span<const size_t>(hits_).subspan(start_[key], start_[key + 1] - start_[key]);
+        return std::span<const uint32_t>(hits_).subspan(start_[key], start_[key + 1] - start_[key]);
     }
     // Where the group of `key` starts in `all()`.
     size_t start(size_t key) const { return start_[key]; }
-    std::span<const size_t> all() const { return hits_; }
+    std::span<const uint32_t> all() const { return hits_; }
 
 private:
     std::vector<size_t> start_;
-    std::vector<size_t> hits_;
+    std::vector<uint32_t> hits_;  // a take's hits stay far below 2^32
 };
 
 }  // namespace stickwise

@@ -8,6 +8,7 @@
 #include <imgui.h>
 
 #include "app/app_args.h"
+#include "base/file_name.h"
 #include "app/demo.h"
 #include "app/live/live_actions.h"
 #include "app/live/live_feed.h"
@@ -62,7 +63,8 @@ App::App(std::span<const std::string> args, std::optional<PortScan> port_scan)
 
     const AppArgs walked = walk_app_args(args);
     if (walked.demo) demo = start_demo(main.settings.dark_mode, main.settings.reduce_motion);
-    std::vector<std::filesystem::path> paths(walked.paths.begin(), walked.paths.end());
+    std::vector<std::filesystem::path> paths;
+    for (const std::string& p : walked.paths) paths.push_back(text_path(p));
     open_paths(main, paths);
     if (walked.tab) current_state().page = *walked.tab;
     if (smoke_test) demo = start_demo(main.settings.dark_mode, main.settings.reduce_motion);
@@ -181,7 +183,8 @@ void App::update(platform::Frame& frame)
     AppState& cur = current_state();
     frame.animation_s = platform::animation_seconds(cur.settings.reduce_motion);
     if (!frame.dropped_paths.empty() && !cur.pending_action) {
-        std::vector<std::filesystem::path> paths(frame.dropped_paths.begin(), frame.dropped_paths.end());
+        std::vector<std::filesystem::path> paths;
+        for (const std::string& p : frame.dropped_paths) paths.push_back(text_path(p));
         request_open_files(cur, paths);
     }
     const Appearance before = appearance_of(cur.settings);

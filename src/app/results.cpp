@@ -2,14 +2,11 @@
 #include "app/results.h"
 
 namespace stickwise {
-namespace {
 
 const SongCheckResult* computed_song_check(const AppState& state)
 {
     return state.song_check && state.song_check->ok() ? &state.song_check->value() : nullptr;
 }
-
-}  // namespace
 
 bool results_stale(const AppState& state)
 {

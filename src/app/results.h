@@ -13,6 +13,9 @@ bool results_stale(const AppState& state);
 // is published; without one, or when it fails, the analysis of the whole take.
 void recompute_results(AppState& state);
 
+// The state's song check when it was computed and succeeded, else null.
+const SongCheckResult* computed_song_check(const AppState& state);
+
 // The summary of the state's analysis: the one built with it, else one built now into `scratch`
 // (for an analysis set by hand). Null without an analysis.
 const ReviewSummary* review_summary(const AppState& state, std::optional<ReviewSummary>& scratch);

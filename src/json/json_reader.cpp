@@ -1,6 +1,9 @@
 // The JSON reader's structure: objects, arrays, records, enumerations, skipping, and the messages.
 #include "json/json_reader.h"
 
+#include <bit>
+
+#include <emmintrin.h>
 #include <fmt/format.h>
 
 #include "json/json_bytes.h"
@@ -161,6 +164,24 @@ bool JsonReader::fail_invalid_type(std::string_view expected)
     default: return fail_peek(kExpectedValue);
     }
     return fail_here(fmt::format("invalid type: {}, expected {}", found, expected));
+}
+
+void JsonReader::skip_ws_run()
+{
+    const auto is_ws = [](unsigned char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; };
+    while (end_ - cur_ >= 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cur_));
+        const __m128i ws = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\n'))),
+            _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\r'))));
+        const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(ws)) & 0xFFFFu;
+        if (other != 0) {
+            cur_ += std::countr_zero(other);
+            return;
+        }
+        cur_ += 16;
+    }
+    while (cur_ < end_ && is_ws(*cur_)) ++cur_;
 }
 
 bool JsonReader::enter()

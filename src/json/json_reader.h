@@ -39,6 +39,7 @@ public:
     [[nodiscard]] bool read_u8(uint8_t& out)
     {
         // Most values are short plain integers; anything else takes the full path.
+        skip_ws();
         const unsigned char* p = cur_;
         if (p < end_ && *p >= '1' && *p <= '9') {
             unsigned v = *p++ - '0';
@@ -58,6 +59,7 @@ public:
     [[nodiscard]] bool read_u64(uint64_t& out);
     [[nodiscard]] bool read_f64(double& out)
     {
+        skip_ws();
         if (read_short_decimal(out)) return true;
         return read_f64_full(out);
     }
@@ -113,15 +115,23 @@ private:
         double f = 0.0;
     };
 
+    // Past any white space. Most tokens follow the last one at once or after one space; longer runs
+    // (indentation) are skipped sixteen bytes at a time.
+    void skip_ws()
+    {
+        if (cur_ < end_ && *cur_ > ' ') return;
+        if (cur_ + 1 < end_ && *cur_ == ' ' && cur_[1] > ' ') {
+            ++cur_;
+            return;
+        }
+        skip_ws_run();
+    }
+    void skip_ws_run();
     // Next byte after whitespace, not consumed; -1 at the end of the input.
     int peek_after_ws()
     {
-        while (cur_ < end_) {
-            const unsigned char c = *cur_;
-            if (c != ' ' && c != '\n' && c != '\t' && c != '\r') return c;
-            ++cur_;
-        }
-        return -1;
+        skip_ws();
+        return cur_ < end_ ? *cur_ : -1;
     }
 
     bool enter();
@@ -192,9 +202,17 @@ private:
     enum class Next : uint8_t { Error, End, Item };
     Next next_key(bool& first)
     {
-        if (!first && end_ - cur_ >= 2 && cur_[0] == ',' && cur_[1] == '"') {
-            cur_ += 2;
-            return Next::Item;
+        if (!first) {
+            skip_ws();
+            if (cur_ < end_ && *cur_ == ',') {
+                const unsigned char* comma = cur_++;
+                skip_ws();
+                if (cur_ < end_ && *cur_ == '"') {
+                    ++cur_;
+                    return Next::Item;
+                }
+                cur_ = comma;
+            }
         }
         return next_key_full(first);
     }
@@ -207,6 +225,7 @@ private:
     }
     bool colon()
     {
+        skip_ws();
         if (cur_ < end_ && *cur_ == ':') {
             ++cur_;
             return true;

@@ -10,8 +10,8 @@
 
 #include <imgui.h>
 
-#include "base/environment.h"
 #include "base/file_name.h"
+#include "platform/font_sources.h"
 #include "platform/paths.h"
 
 namespace stickwise::platform {
@@ -82,9 +82,11 @@ FontDefinitions default_font_definitions()
 
 bool add_font_file(FontDefinitions& defs, std::string_view family, const std::string& path)
 {
-    const std::string name = path.substr(path.find_last_of('/') + 1);
+    // The file name by the path's own rules: on Windows a backslash ends the folders too.
+    const std::filesystem::path file = text_path(path);
+    const std::string name = path_text(file.filename());
     if (defs.find(name) == nullptr) {
-        auto bytes = read_file(path);
+        auto bytes = read_file(file);
         if (!bytes) return false;
         defs.fonts.push_back({name, std::move(*bytes)});
     }
@@ -101,7 +103,7 @@ FontDefinitions load_system_fonts_from(const FontSources& sources)
         {kMonospaceFamily, "DejaVuSansMono.ttf"},
     };
     for (const auto& d : dejavu) {
-        if (auto path = find_file_below(sources.font_dirs, d.file)) add_font_file(defs, d.family, path->string());
+        if (auto path = find_file_below(sources.font_dirs, d.file)) add_font_file(defs, d.family, path_text(*path));
     }
     const struct { std::string_view family; std::string_view windows_file; std::string_view open_file; } faces[] = {
         {kProportionalFamily, "segoeui.ttf", "OpenSans-Regular.ttf"},
@@ -120,10 +122,7 @@ FontDefinitions load_system_fonts_from(const FontSources& sources)
 
 FontDefinitions load_system_fonts()
 {
-    FontSources sources;
-    if (auto windir = env_var("WINDIR"); windir && !windir->empty()) sources.windir = text_path(*windir);
-    sources.font_dirs = font_dirs(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), std::getenv("XDG_DATA_DIRS"));
-    return load_system_fonts_from(sources);
+    return load_system_fonts_from(system_font_sources());
 }
 
 const unsigned short* text_glyph_ranges()

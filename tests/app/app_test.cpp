@@ -11,7 +11,10 @@
 #include "app/live/live_feed.h"
 #include "app/open_files.h"
 #include "app/takes.h"
+#include "base/file_io.h"
+#include "base/file_name.h"
 #include "design/palette.h"
+#include "model/recording_json.h"
 #include "support/fake_connection.h"
 #include "support/ui/imgui_harness.h"
 #include "support/scoped_env.h"
@@ -92,6 +95,35 @@ TEST_F(AppTest, CommandLinePathsAreOpenedInTheMainState)
     EXPECT_EQ(app.main.toast->text, std::string(kRefusedFileMessage) + "\n" + kRefusedFileMessage);
     EXPECT_EQ(app.main.toast->kind, ToastKind::Error);
     EXPECT_EQ(app.main.page, kLiveMonitorPage);
+}
+
+// A take named in any letters opens from the command line and from a drop, and saves under its
+// name (on Windows the name reaches the system as UTF-16).
+TEST_F(AppTest, FilesNamedInAnyLettersOpenAndSave)
+{
+    Recording take;
+    take.device = "TD-17";
+    take.events = {MidiEv{0.0, MidiKind::NoteOn, 9, 36, 100}};
+    const std::string name = "\xC3\x9C" "bung \xE2\x80\x93 \xE3\x83\x89\xE3\x83\xA9\xE3\x83\xA0.json";
+    const std::filesystem::path file = appdata_.write(name, write_recording_json(take));
+
+    App app = make_app({"stickwise", path_text(file)});
+    EXPECT_FALSE(app.main.toast.has_value()) << app.main.toast->text;
+    ASSERT_TRUE(app.main.recording.has_value());
+    EXPECT_EQ(app.main.recording->device, "TD-17");
+
+    App dropped = make_app({"stickwise"});
+    run_frame(dropped, 0, {path_text(file)});
+    ASSERT_TRUE(dropped.main.recording.has_value());
+    EXPECT_EQ(dropped.main.recording->device, "TD-17");
+
+    const std::filesystem::path saved = file.parent_path() / text_path("Zo\xC3\xAB.json");
+    ASSERT_TRUE(save_recording(app.main, [&](const platform::FileFilter&, std::string_view) -> platform::DialogResult {
+        return std::optional<std::filesystem::path>{saved};
+    }));
+    auto bytes = read_file_bytes(saved);
+    ASSERT_TRUE(bytes.ok()) << bytes.error();
+    EXPECT_EQ(bytes.value(), write_recording_json(*app.main.recording));
 }
 
 TEST_F(AppTest, CloseRequestRules)

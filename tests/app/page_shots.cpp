@@ -2,6 +2,7 @@
 // row is shot at both window sizes and in both themes unless it says otherwise; the pictures go to
 // build/screenshots/<W>x<H>/<theme>/<name>.png. Add a row for every page state worth looking at.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -18,6 +19,8 @@
 #include "app/open_files.h"
 #include "app/shell/menus.h"
 #include "design/widgets.h"
+#include "app/live/kit/kit_colors.h"
+#include "app/live/kit/kit_light.h"
 #include "design/palette.h"
 #include "model/bindings.h"
 #include "platform/fonts.h"
@@ -37,19 +40,31 @@ struct ShotSize {
 constexpr ShotSize kFull{1220, 800};
 constexpr ShotSize kCompact{900, 600};
 
-// What a row's probes may depend on.
+// What a row's probes may depend on: the window, the theme and the widgets of the frame shot.
 struct ShotView {
     int width = 0;
     int height = 0;
     bool dark = false;
+    std::vector<platform::RecordedItem> items;
+
+    // The widget of that label; a test failure without one.
+    std::optional<platform::RecordedItem> item(std::string_view label) const
+    {
+        for (const platform::RecordedItem& i : items) {
+            if (i.label == label) return i;
+        }
+        ADD_FAILURE() << "no widget \"" << label << "\" in the shot";
+        return std::nullopt;
+    }
 };
 
-// The colour expected at a pixel.
+// The colour expected at a pixel, each channel within `tolerance`.
 struct Probe {
     std::string what;
     int x = 0;
     int y = 0;
     ui::Color color;
+    int tolerance = 0;
 };
 
 struct Shot {
@@ -63,6 +78,8 @@ struct Shot {
     std::function<std::string(const platform::Screenshot&, const ShotView&)> check;
     // Drawn after the App's update in every frame: a menu opened over the page, and the like.
     std::function<void(App&, const platform::Frame&)> after_update;
+    // Run before each frame's update, to hold a state that depends on the frame's instant.
+    std::function<void(App&, const platform::Frame&)> each_frame;
 };
 
 // ---- Set-ups --------------------------------------------------------------------------------------
@@ -172,6 +189,62 @@ void demo_on_page(App& app, uint8_t page)
     app.demo->page = page;
 }
 
+// The demo on the Live monitor, paused 30 ms after the first hi-hat hit past 10 s: every frame hands
+// out the take up to there again, so the hit is always 30 ms old whatever the frame's instant.
+struct PausedDemo {
+    double hit_ms = 0.0;
+    uint8_t note = 0;
+    Settings settings;  // the demo's, for the lane the hi-hat is lit in
+};
+
+void demo_at_hi_hat(App& app, PausedDemo& paused)
+{
+    demo_on_page(app, kLiveMonitorPage);
+    for (const MidiEv& e : app.demo->recording->events) {
+        if (e.kind == MidiKind::NoteOn && e.t_ms >= 10000.0 && drum_note(e.d1).pad == Pad::HiHat) {
+            paused = {e.t_ms, e.d1, app.demo->settings};
+            break;
+        }
+    }
+}
+
+void hold_demo(App& app, const PausedDemo& paused)
+{
+    clear_live(app.demo->live);
+    *app.demo->replay = ReplayCursor{paused.hit_ms + 30.0, 0, std::nullopt};
+}
+
+// The kit card's fill away from the pads, and the lit hi-hat's face a third of the way out from its
+// centre, clear of the bell, the rings and the name.
+std::vector<Probe> demo_probes(const ShotView& view, const PausedDemo& paused)
+{
+    const auto card = view.item("Drum kit##card");
+    const auto hi_hat = view.item("Hi-hat##pad");
+    if (!card || !hi_hat) return {};
+    const ui::Palette& p = ui::apply_palette(view.dark);
+    const float radius = (hi_hat->max_x - hi_hat->min_x) / 1.85f;
+    const int face_x = static_cast<int>((hi_hat->min_x + hi_hat->max_x) / 2 + 0.33f * radius);
+    const int face_y = static_cast<int>((hi_hat->min_y + hi_hat->max_y) / 2);
+    const float fill = pad_fill(0.0f, pad_strength(0.030, false));
+    const ui::Color face = pad_colors(p, lane_for_note(paused.settings, paused.note), fill, true).face;
+    return {
+        {"kit card", static_cast<int>(card->min_x) + 10, static_cast<int>(card->min_y) + 60, p.card},
+        {"lit hi-hat face", face_x, face_y, face, 2},
+    };
+}
+
+Shot paused_demo_row(std::string name, bool messages)
+{
+    const auto paused = std::make_shared<PausedDemo>();
+    Shot row{std::move(name), [=](App& app) {
+                 demo_at_hi_hat(app, *paused);
+                 app.demo->live.show_messages = messages;
+             }};
+    row.each_frame = [=](App& app, const platform::Frame&) { hold_demo(app, *paused); };
+    row.probes = [=](const ShotView& view) { return demo_probes(view, *paused); };
+    return row;
+}
+
 size_t pixels_of(const platform::Screenshot& shot, uint32_t rgb);
 
 // At least `share` of the picture is exactly the page background, and at least `count` pixels are
@@ -189,12 +262,29 @@ std::function<std::string(const platform::Screenshot&, const ShotView&)> review_
     };
 }
 
+// The demo take opened as a file, as a drummer's own recording would be, so its notes are listed.
+void with_demo_take(App& app, uint8_t page)
+{
+    test::TempDir dir;
+    dir.write("demo-take.json", std::string(demo_recording_text()));
+    open_paths(app.main, {dir.path() / "demo-take.json"});
+    on_page(app, page);
+}
+
+// An empty spot near the right edge of the page's first card.
+std::vector<Probe> first_card(const ShotView& v)
+{
+    return {{"card", v.width - 80, 130, ui::apply_palette(v.dark).card}};
+}
+
 // ---- The table ------------------------------------------------------------------------------------
 
 std::vector<Shot> shots()
 {
     return {
         {"live-monitor", [](App& app) { on_page(app, kLiveMonitorPage); }, 4, main_state_probes},
+        paused_demo_row("live-demo", false),
+        paused_demo_row("live-demo-messages", true),
         {"bindings-empty", [](App& app) { on_page(app, kBindingsPage); }, 4, main_state_probes},
         {"results-empty", [](App& app) { on_page(app, kResultsPage); }, 4, main_state_probes},
         {"song-check-empty", [](App& app) { on_page(app, kSongCheckPage); }, 4, main_state_probes},
@@ -223,6 +313,19 @@ std::vector<Shot> shots()
              app.demo->pending_range = SongRange{2000.0, take_length_ms(take, hits_of_recording(take)) - 3000.0};
          },
          4, nullptr, {kFull, kCompact}, {false, true}, review_check()},
+        {"bindings", [](App& app) { with_demo_take(app, kBindingsPage); }, 4, first_card},
+        {"bindings-edited", [](App& app) {
+             with_demo_take(app, kBindingsPage);
+             Settings& s = app.main.settings;
+             s.game_vel_threshold = 30;
+             s.notes[38].label = "Main snare";
+             s.notes[42].vel_threshold = 45;
+             s.notes[48].lane.reset();
+             ensure_note_setup(s, 60);  // never hit: it can be forgotten
+             s.bindings_confirmed = true;
+         }, 4, first_card},
+        {"settings", [](App& app) { with_demo_take(app, kSettingsPage); }, 4, first_card},
+        {"help", [](App& app) { with_demo_take(app, kHelpPage); }, 4, first_card},
     };
 }
 
@@ -237,8 +340,9 @@ const platform::FontDefinitions& shot_fonts()
 // Runs the App's frames, shoots the frame after the row's settle frames, then closes the window.
 class ShotApp : public platform::Application {
 public:
-    ShotApp(std::unique_ptr<App> app, const Shot& row, std::optional<platform::Screenshot>& out)
-        : app_(std::move(app)), row_(row), out_(out)
+    ShotApp(std::unique_ptr<App> app, const Shot& row, std::optional<platform::Screenshot>& out,
+            std::vector<platform::RecordedItem>& items)
+        : app_(std::move(app)), row_(row), out_(out), items_(items)
     {
     }
 
@@ -249,6 +353,9 @@ public:
             frame.close_command = true;
             return;
         }
+        if (row_.each_frame) row_.each_frame(*app_, frame);
+        items_.clear();
+        frame.recorded_items = &items_;
         app_->update(frame);
         if (row_.after_update) row_.after_update(*app_, frame);
         if (static_cast<int>(frame.number) == row_.settle_frames) {
@@ -264,10 +371,12 @@ private:
     std::unique_ptr<App> app_;
     const Shot& row_;
     std::optional<platform::Screenshot>& out_;
+    std::vector<platform::RecordedItem>& items_;  // of the last frame drawn, so of the one shot
     bool shot_taken_ = false;
 };
 
-std::optional<platform::Screenshot> take_shot(const Shot& row, ShotSize size, bool dark, std::string& error)
+std::optional<platform::Screenshot> take_shot(const Shot& row, ShotSize size, bool dark,
+                                              std::vector<platform::RecordedItem>& items, std::string& error)
 {
     test::TempDir appdata;
     test::ScopedEnv env("APPDATA", appdata.path().c_str());
@@ -282,7 +391,7 @@ std::optional<platform::Screenshot> take_shot(const Shot& row, ShotSize size, bo
         platform::install_fonts(shot_fonts());
         auto app = std::make_unique<App>(std::vector<std::string>{"stickwise"}, std::nullopt);
         if (row.setup) row.setup(*app);
-        return std::unique_ptr<platform::Application>(std::make_unique<ShotApp>(std::move(app), row, shot));
+        return std::unique_ptr<platform::Application>(std::make_unique<ShotApp>(std::move(app), row, shot, items));
     });
     if (!ran.ok()) error = ran.error();
     return shot;
@@ -294,12 +403,6 @@ size_t pixels_of(const platform::Screenshot& shot, uint32_t rgb)
     for (size_t i = 0; i + 3 < shot.rgba.size(); i += 4)
         n += (uint32_t{shot.rgba[i]} << 16 | uint32_t{shot.rgba[i + 1]} << 8 | shot.rgba[i + 2]) == rgb ? 1 : 0;
     return n;
-}
-
-uint32_t pixel_at(const platform::Screenshot& shot, int x, int y)
-{
-    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(shot.width) + static_cast<size_t>(x)) * 4;
-    return static_cast<uint32_t>(shot.rgba[i]) << 16 | static_cast<uint32_t>(shot.rgba[i + 1]) << 8 | shot.rgba[i + 2];
 }
 
 std::filesystem::path shot_path(const Shot& row, ShotSize size, bool dark)
@@ -316,7 +419,8 @@ TEST(PageShots, EveryRow)
                 const std::string trace = fmt::format("{} {}x{} {}", row.name, size.width, size.height, dark ? "dark" : "light");
                 SCOPED_TRACE(trace);
                 std::string error;
-                const auto shot = take_shot(row, size, dark, error);
+                std::vector<platform::RecordedItem> items;
+                const auto shot = take_shot(row, size, dark, items, error);
                 ASSERT_TRUE(shot.has_value()) << error;
                 ASSERT_EQ(shot->width, size.width);
                 ASSERT_EQ(shot->height, size.height);
@@ -324,13 +428,22 @@ TEST(PageShots, EveryRow)
                 const auto path = shot_path(row, size, dark);
                 EXPECT_TRUE(test::write_png(path, *shot)) << path;
 
+                const ShotView view{size.width, size.height, dark, std::move(items)};
                 if (row.check) {
-                    const std::string wrong = row.check(*shot, {size.width, size.height, dark});
+                    const std::string wrong = row.check(*shot, view);
                     EXPECT_TRUE(wrong.empty()) << wrong;
                 }
                 if (!row.probes) continue;
-                for (const Probe& p : row.probes({size.width, size.height, dark})) {
-                    EXPECT_EQ(test::probe(*shot, p.what, p.x, p.y, p.color), "");
+                for (const Probe& p : row.probes(view)) {
+                    if (p.tolerance == 0) {
+                        EXPECT_EQ(test::probe(*shot, p.what, p.x, p.y, p.color), "");
+                        continue;
+                    }
+                    const ui::Color got = test::pixel_at(*shot, p.x, p.y);
+                    const auto near = [&](uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)) <= p.tolerance; };
+                    EXPECT_TRUE(near(got.r, p.color.r) && near(got.g, p.color.g) && near(got.b, p.color.b))
+                        << p.what << " at (" << p.x << ", " << p.y << "): " << fmt::format("#{:06X}", rgb_of(got))
+                        << ", expected " << fmt::format("#{:06X}", rgb_of(p.color)) << " within " << p.tolerance;
                 }
             }
         }

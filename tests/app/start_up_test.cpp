@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/fonts.h"
+#include "support/platform.h"
 #include "support/ui/imgui_harness.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -43,7 +45,12 @@ TEST_F(CreateApp, AFailedFontThreadLeavesTheProgramRunningWithFontsLoadedHere)
     auto app = create_app(gui_.context(), std::move(fonts).value(), std::nullopt, args_);
     ASSERT_TRUE(app.ok()) << app.error();
     ASSERT_NE(ImGui::GetIO().FontDefault, nullptr);
-    EXPECT_NE(std::string(ImGui::GetIO().FontDefault->GetDebugName()).find("OpenSans-Regular.ttf"), std::string::npos);
+    // The system's regular face: Open Sans on Linux, Segoe UI on Windows (the toolkit's own font
+    // where, as under Wine, there is none).
+    const char* regular = test::fonts_from_font_folders()                  ? "OpenSans-Regular.ttf"
+                          : platform::load_system_fonts().fonts.empty() ? "ProggyClean.ttf"
+                                                                           : "segoeui.ttf";
+    EXPECT_NE(std::string(ImGui::GetIO().FontDefault->GetDebugName()).find(regular), std::string::npos);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include "base/ascii.h"
 #include "base/file_name.h"
-#include "support/file_names.h"
+#include "support/platform.h"
 
 namespace stickwise {
 namespace {

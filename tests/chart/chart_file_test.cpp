@@ -6,7 +6,7 @@
 
 #include "chart/chart.h"
 #include "chart/chart_file.h"
-#include "support/file_names.h"
+#include "support/platform.h"
 #include "support/smf_writer.h"
 
 namespace stickwise {

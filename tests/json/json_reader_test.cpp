@@ -142,6 +142,32 @@ TEST(JsonReader, EnumObjectFormEdges)
     }
 }
 
+// White space of any kind and length, and keys in any order, read as our own compact layout.
+TEST(JsonReader, AnyLayoutReadsAlike)
+{
+    const char* const compact =
+        R"({"device":"kit","created_unix":5,"elapsed_ms":2.5,"events":[{"t_ms":1.5,"kind":"NoteOn","ch":9,"d1":38,"d2":90},{"t_ms":2.0,"kind":"Cc","ch":9,"d1":4,"d2":0}]})";
+    const char* const layouts[] = {
+        R"({"device": "kit", "created_unix": 5, "elapsed_ms": 2.5, "events": [{"t_ms": 1.5, "kind": "NoteOn", "ch": 9, "d1": 38, "d2": 90}, {"t_ms": 2.0, "kind": "Cc", "ch": 9, "d1": 4, "d2": 0}]})",
+        "{\n\t\"device\" :\r\n \"kit\" ,\n                                        \"created_unix\":5,\"elapsed_ms\":2.5,"
+        "\"events\":[\n    {\"d2\": 90, \"d1\": 38, \"ch\": 9, \"kind\": \"NoteOn\", \"t_ms\": 1.5} ,\n"
+        "    {  \"kind\":\"Cc\",\"t_ms\":2.0,\"ch\":9,\"d1\":4,\"d2\":0  }\n  ]\n}\n",
+    };
+    const auto expected = read_recording_json(compact);
+    ASSERT_TRUE(expected.ok());
+    for (const char* text : layouts) {
+        SCOPED_TRACE(text);
+        const auto take = read_recording_json(text);
+        ASSERT_TRUE(take.ok()) << take.error().to_text();
+        EXPECT_EQ(take.value(), expected.value());
+    }
+    EXPECT_EQ(read_recording_json(R"({"device": "kit", "created_unix": 5, "events": [{"t_ms": 1.5, "kind": "NoteOn", "ch": 9, "d1": 38,  })")
+                  .error()
+                  .to_text(),
+              "trailing comma at line 1 column 101");
+    EXPECT_EQ(read_recording_json("{\"device\":      \n   }").error().to_text(), "expected value at line 2 column 4");
+}
+
 TEST(JsonReader, ErrorWithoutPositionIsTheMessageAlone)
 {
     EXPECT_EQ((JsonError{"x", std::nullopt}.to_text()), "x");

@@ -44,9 +44,10 @@ class JackServer {
 public:
     static constexpr uint32_t kSampleRate = 48000;
 
-    // Empty `error` on success.
-    JackServer(uint32_t period_frames, const std::string& log_path, std::string& error)
-        : period_frames_(period_frames), log_path_(log_path)
+    // Empty `error` on success. Without `sync` the server runs as a user's would, skipping the
+    // cycle of a late client (an xrun).
+    JackServer(uint32_t period_frames, const std::string& log_path, std::string& error, bool sync = true)
+        : period_frames_(period_frames), log_path_(log_path), sync_(sync)
     {
         static std::atomic<int> counter{0};
         name_ = "stickwise-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
@@ -91,6 +92,7 @@ private:
         // in it) skipped, or being dropped from the graph.
         std::vector<std::string> args = {"jackd", "--no-realtime", "--sync", "-t", "5000", "-n", name_, "-d", "dummy",
                                          "-r", rate, "-p", period, "-C", "0", "-P", "0"};
+        if (!sync_) args.erase(args.begin() + 2);
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -133,6 +135,7 @@ private:
     std::string name_;
     uint32_t period_frames_;
     std::string log_path_;
+    bool sync_ = true;
     pid_t pid_ = -1;
 };
 

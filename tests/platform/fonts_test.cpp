@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/paths.h"
+#include "support/platform.h"
 #include "support/ui/imgui_harness.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -49,9 +50,11 @@ TEST(SystemFonts, WithoutWindirOpenSansComesFirstWithDejaVuAndTheBuiltinFontBehi
     EXPECT_EQ(defs.families.at("bold"),
               (std::vector<std::string>{"OpenSans-Bold.ttf", "OpenSans-Regular.ttf", "DejaVuSans.ttf", "builtin"}));
     EXPECT_EQ(defs.families.at("monospace"), (std::vector<std::string>{"DejaVuSansMono.ttf", "builtin"}));
-    // The environment's own lookup finds the same faces.
+    // The environment's own lookup finds the same faces (on Windows it looks in WINDIR alone).
     const test::ScopedEnv no_windir("WINDIR", nullptr);
-    EXPECT_EQ(names(load_system_fonts()), names(defs));
+    if (test::fonts_from_font_folders()) {
+        EXPECT_EQ(names(load_system_fonts()), names(defs));
+    }
 }
 
 TEST(SystemFonts, AMissingWindowsFaceLeavesItsFamilyRegularSilently)
@@ -88,6 +91,10 @@ TEST(SystemFonts, AMissingFileChangesNothing)
 
 TEST(SystemFonts, EveryBakedFontHasTheGlyphsOfOurTexts)
 {
+    // Windows has Segoe UI; Wine has none of the three faces, and the toolkit's own font has no dashes.
+    if (!test::fonts_from_font_folders() && load_system_fonts().fonts.empty()) {
+        GTEST_SKIP() << "no system faces in WINDIR\\Fonts";
+    }
     test::ImGuiHarness gui;
     const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     ASSERT_EQ(atlas.Fonts.Size, static_cast<int>(baked_fonts().size()));

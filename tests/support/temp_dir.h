@@ -8,6 +8,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "base/file_name.h"
+
 namespace stickwise::test {
 
 class TempDir {
@@ -34,10 +36,10 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
-    // Writes a file below the folder and returns its path.
+    // Writes a file below the folder (`name` is UTF-8) and returns its path.
     std::filesystem::path write(std::string_view name, std::string_view content) const
     {
-        const std::filesystem::path p = path_ / name;
+        const std::filesystem::path p = path_ / text_path(name);
         std::filesystem::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << content;
         return p;

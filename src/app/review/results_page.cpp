@@ -28,18 +28,6 @@ constexpr float kIconButtonHeight = 36.0f;
 constexpr float kCaptionSize = 13.0f;
 constexpr float kChipHeight = 26.0f;
 
-const SongCheckResult* computed(const AppState& state)
-{
-    return state.song_check && state.song_check->ok() ? &state.song_check->value() : nullptr;
-}
-
-std::array<ui::StatTile, 4> tiles_of(const std::array<StatTileText, 4>& texts, const ui::Palette& p)
-{
-    std::array<ui::StatTile, 4> tiles;
-    for (size_t i = 0; i < texts.size(); ++i) tiles[i] = {texts[i].value, texts[i].caption, tone_color(texts[i].tone, p)};
-    return tiles;
-}
-
 float icon_button_width(std::string_view label)
 {
     return ui::icon_button_size(ui::text_size(ui::semibold_font(14.0f), label).x, !label.empty()).x;
@@ -167,14 +155,14 @@ void results_page(AppState& state, const PageEnv& env)
         return;
     }
     const ui::Palette& p = ui::ui_palette();
-    ui::stat_tiles(tiles_of(results_tiles(summary->counts), p));
+    ui::stat_tiles(stat_tiles_of(results_tiles(summary->counts), p));
     tabs_row(state, env, *summary);
     song_check_line(state, p);
 
     if (state.timeline.results_view == ResultsView::Timeline) {
         ui::Card card("timeline");
         TimelineInputs in;
-        in.result = computed(state);
+        in.result = computed_song_check(state);
         in.analysis = state.analysis.get();
         in.summary = summary;
         in.settings = &state.settings;

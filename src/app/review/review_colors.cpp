@@ -19,4 +19,12 @@ ui::Color tone_color(Tone tone, const ui::Palette& p, ui::Color crosstalk)
     return p.text;
 }
 
+std::array<ui::StatTile, 4> stat_tiles_of(const std::array<StatTileText, 4>& texts, const ui::Palette& palette)
+{
+    std::array<ui::StatTile, 4> tiles;
+    for (size_t i = 0; i < texts.size(); ++i)
+        tiles[i] = {texts[i].value, texts[i].caption, tone_color(texts[i].tone, palette)};
+    return tiles;
+}
+
 }  // namespace stickwise

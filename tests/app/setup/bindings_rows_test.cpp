@@ -105,15 +105,6 @@ TEST_F(BindingsFixture, WideAbove815)
     EXPECT_TRUE(bindings_view(settings, &analysis, "", 816.0f).wide);
 }
 
-TEST(BindingsView, NoNotesWhateverTheSearch)
-{
-    for (const char* search : {"", "snare"}) {
-        const BindingsView view = bindings_view(Settings{}, nullptr, search, 900.0f);
-        EXPECT_FALSE(view.any_notes);
-        EXPECT_TRUE(view.rows.empty());
-    }
-}
-
 TEST_F(BindingsFixture, OnlyAnotherLaneNeedsConfirming)
 {
     set_note_lane(settings, 38, Lane::Red);

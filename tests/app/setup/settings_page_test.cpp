@@ -8,6 +8,7 @@
 
 #include "support/ui/imgui_harness.h"
 #include "support/ui/page_env.h"
+#include "support/ui/page_window.h"
 
 namespace stickwise {
 namespace {
@@ -19,13 +20,7 @@ struct SettingsPageFixture : ::testing::Test {
 
     std::function<void()> page()
     {
-        return [this] {
-            ImGui::SetNextWindowPos({0, 0});
-            ImGui::SetNextWindowSize({1004, 800});
-            ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration);
-            settings_page(state, desktop.env(gui.now()));
-            ImGui::End();
-        };
+        return test::page_window({1004.0f, 800.0f}, [this] { settings_page(state, desktop.env(gui.now())); });
     }
 
     // Presses on the slider's track at a fraction of its length and drags to another.

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include "app/shell/help_texts.h"
 #include "support/ui/imgui_harness.h"
 #include "support/ui/page_env.h"
+#include "support/ui/page_window.h"
 
 namespace stickwise {
 namespace {
@@ -20,29 +20,9 @@ struct HelpPageFixture : ::testing::Test {
     test::FakeDesktop desktop;
     AppState state{Settings{}};
 
-    // The page in a window; `log` receives the texts the toolkit drew, when given.
     std::function<void()> page(std::string* log = nullptr)
     {
-        return [this, log] {
-            ImGui::SetNextWindowPos({0, 0});
-            ImGui::SetNextWindowSize({1004, 2000});
-            ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration);
-            if (log) ImGui::LogToBuffer();
-            help_page(state, desktop.env(gui.now()));
-            if (log) {
-                *log = GImGui->LogBuffer.c_str();
-                ImGui::LogFinish();
-            }
-            ImGui::End();
-        };
-    }
-
-    std::vector<test::ItemRect> all(std::string_view label) const
-    {
-        std::vector<test::ItemRect> found;
-        for (const platform::RecordedItem& item : gui.items())
-            if (item.label == label) found.push_back({{item.min_x, item.min_y}, {item.max_x, item.max_y}, item.enabled});
-        return found;
+        return test::page_window({1004.0f, 2000.0f}, [this] { help_page(state, desktop.env(gui.now())); }, log);
     }
 
     // Which answers a frame shows, by the text the toolkit drew.
@@ -66,7 +46,7 @@ TEST_F(HelpPageFixture, StepLinksOpenTheirPages)
     EXPECT_EQ(state.page, kBindingsPage);
 
     gui.frame(page());
-    const auto live = all("Live monitor");
+    const auto live = test::items_labelled(gui, "Live monitor");
     ASSERT_EQ(live.size(), 2u);  // steps 1 and 4
     for (const test::ItemRect& link : live) {
         state.page = kHelpPage;

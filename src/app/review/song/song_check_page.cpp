@@ -32,11 +32,6 @@ constexpr float kListRow = 32.0f;
 constexpr float kMistakeListMax = 213.0f;
 constexpr float kMissListMax = 300.0f;
 
-const SongCheckResult* computed(const AppState& state)
-{
-    return state.song_check && state.song_check->ok() ? &state.song_check->value() : nullptr;
-}
-
 void caption(CentredRow& row, std::string_view text)
 {
     row.next(kCaptionSize);
@@ -287,10 +282,7 @@ void misses_list(AppState& state, const SongCheckResult& result)
 void result_sections(AppState& state, const ReviewSummary* summary, const SongCheckResult& result,
                      const ui::Palette& p)
 {
-    const auto texts = song_check_tiles(result);
-    std::array<ui::StatTile, 4> tiles;
-    for (size_t i = 0; i < texts.size(); ++i) tiles[i] = {texts[i].value, texts[i].caption, tone_color(texts[i].tone, p)};
-    ui::stat_tiles(tiles);
+    ui::stat_tiles(stat_tiles_of(song_check_tiles(result), p));
 
     {
         CentredRow row(kButtonHeight);
@@ -350,7 +342,7 @@ void song_check_page(AppState& state, const PageEnv& env)
     const ReviewSummary* summary = review_summary(state, scratch);
     const double take_length =
         summary ? summary->take_length_ms : take_length_ms(*state.recording, hits_of_recording(*state.recording));
-    const SongCheckResult* result = computed(state);
+    const SongCheckResult* result = computed_song_check(state);
     if (take_length > 0.0) {
         ui::CardFrame frame = ui::card_frame();
         frame.margin = ui::Margin{16.0f, 11.0f, 16.0f, 11.0f};

@@ -82,25 +82,19 @@ void edit_controls(TimelineView& view, const TimeAxis& axis, float plot_width)
 
 void legend(const TimelineInputs& in)
 {
-    const float h = ImGui::GetFrameHeight();
+    CentredRow row(20.0f);
     for (const LegendEntry& entry : kTimelineLegend) {
+        row.next(kLegendDot);
         const ImVec2 at = ImGui::GetCursorScreenPos();
-        ImGui::Dummy(ImVec2(kLegendDot, h));
-        ImGui::GetWindowDrawList()->AddCircleFilled(ImVec2(at.x + kLegendDot / 2, at.y + h / 2), 4.0f,
+        ImGui::Dummy(ImVec2(kLegendDot, kLegendDot));
+        ImGui::GetWindowDrawList()->AddCircleFilled(ImVec2(at.x + kLegendDot / 2, at.y + kLegendDot / 2), 4.0f,
                                                     tone_color(entry.tone, *in.palette, in.crosstalk));
-        ImGui::SameLine(0.0f, 6.0f);
-        ImGui::AlignTextToFramePadding();
+        row.after(ImGui::GetItemRectMax().x - 3.0f);
+        row.next(kCaptionSize);
         ui::semibold_text(entry.caption);
-        ImGui::SameLine(0.0f, 18.0f);
+        row.after(ImGui::GetItemRectMax().x + 9.0f);
     }
-    ImGui::NewLine();
-}
-
-void wrapped_help(std::string_view text)
-{
-    ImGui::PushTextWrapPos(0.0f);
-    ui::semibold_text(text);
-    ImGui::PopTextWrapPos();
+    row.end();
 }
 
 void paint_grid(ImDrawList* dl, const Plot& plot, const TimelineView& view, const ui::Palette& p)
@@ -347,13 +341,13 @@ TimelinePlot draw_timeline(const TimelineInputs& in, TimelineView& view)
         }
     }
 
-    wrapped_help("Drag to pan or scroll to zoom. Hover for hit details. Taller marks mean stronger hits. Yellow rings "
-                 "mark possible gaps.");
+    ui::semibold_text("Drag to pan or scroll to zoom. Hover for hit details. Taller marks mean stronger hits. "
+                      "Yellow rings mark possible gaps.");
     if (in.result) {
         if (mistakes)
-            wrapped_help("Purple rings mark possible mistakes. Hover to see the expected lane or timing difference.");
-        wrapped_help("Chart rows show cymbals as circles and drums as squares. Green marks were matched, red marks "
-                     "were missed.");
+            ui::semibold_text("Purple rings mark possible mistakes. Hover to see the expected lane or timing difference.");
+        ui::semibold_text("Chart rows show cymbals as circles and drums as squares. Green marks were matched, red "
+                          "marks were missed.");
     }
     return {plot.area.Min, plot.area.Max};
 }
