@@ -19,6 +19,7 @@
 #include "app/live/replay.h"
 #include "app/takes.h"
 #include "make_song.h"
+#include "targets.h"
 #include "model/bindings.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -230,4 +231,34 @@ BENCHMARK(BM_HelpPage)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace stickwise
 
-BENCHMARK_MAIN();
+// Every page's frame costs at most 1 ms; the timeline of the long song costs about what a short one does.
+int main(int argc, char** argv)
+{
+    stickwise::bench::TargetReporter reporter;
+    if (!stickwise::bench::run_benchmarks(argc, argv, reporter)) return 1;
+    stickwise::bench::Targets targets(reporter);
+    const struct { const char* run; const char* what; } pages[] = {
+        {"BM_LiveMonitorPage/messages:0", "Live monitor frame, notes"},
+        {"BM_LiveMonitorPage/messages:1", "Live monitor frame, 100 messages"},
+        {"BM_BindingsPage", "Bindings frame, 128 notes"},
+        {"BM_ResultsPage", "Results frame, findings"},
+        {"BM_ResultsTimeline/5", "Results frame, timeline at 5 px/s"},
+        {"BM_ResultsTimeline/100", "Results frame, timeline at 100 px/s"},
+        {"BM_ResultsTimeline/1500", "Results frame, timeline at 1500 px/s"},
+        {"BM_SongCheckPage", "Song check frame"},
+        {"BM_SongCheckEditingRange", "Song check frame, editing the range"},
+        {"BM_SettingsPage", "Settings frame"},
+        {"BM_HelpPage", "Help frame"},
+    };
+    for (const auto& page : pages) targets.at_most_ms(page.run, 1.0, page.what);
+    const auto long_song = reporter.seconds.find("BM_ResultsTimeline/100");
+    const auto short_song = reporter.seconds.find("BM_ResultsTimelineOneMinute/100");
+    if (long_song != reporter.seconds.end() && short_song != reporter.seconds.end()) {
+        const double ratio = long_song->second / short_song->second;
+        targets.holds(ratio <= 1.2, fmt::format("{:.2f}x", ratio), "at most 1.20x",
+                      "timeline at 100 px/s, 60-minute song against 1-minute song");
+    } else {
+        targets.cannot_run("timeline at 100 px/s, 60-minute song against 1-minute song", "a run is missing");
+    }
+    return targets.exit_status();
+}

@@ -222,7 +222,7 @@ void App::update(platform::Frame& frame)
         if (demo) {
             demo.reset();
         } else {
-            demo = start_demo(main.settings.dark_mode, main.settings.reduce_motion);
+            demo = start_demo(main.settings.dark_mode, main.settings.reduce_motion, frame.now);
         }
         frame.request_repaint();
     }

@@ -1,6 +1,7 @@
 // The real App in the real window, one screenshot per table row, with a few pixels checked. Each
 // row is shot at both window sizes and in both themes unless it says otherwise; the pictures go to
 // build/screenshots/<W>x<H>/<theme>/<name>.png. Add a row for every page state worth looking at.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -80,6 +81,8 @@ struct Shot {
     std::function<void(App&, const platform::Frame&)> after_update;
     // Run before each frame's update, to hold a state that depends on the frame's instant.
     std::function<void(App&, const platform::Frame&)> each_frame;
+    // A page as it stands, nothing drawn over it: the panels' fills show at their edges.
+    bool plain_page = true;
 };
 
 // ---- Set-ups --------------------------------------------------------------------------------------
@@ -245,6 +248,21 @@ Shot paused_demo_row(std::string name, bool messages)
     return row;
 }
 
+// The demo played for 20 s and paused there: the counts and the table of what the kit sent by then.
+Shot demo_paused_at_20s()
+{
+    Shot row{"live-demo-20s", [](App& app) { demo_on_page(app, kLiveMonitorPage); }};
+    row.each_frame = [](App& app, const platform::Frame& frame) {
+        ReplayCursor& cursor = *app.demo->replay;
+        if (frame.number == 0) {
+            cursor = ReplayCursor{0.0, 0, frame.now - std::chrono::milliseconds(20000)};
+        } else {
+            cursor = ReplayCursor{20000.0, cursor.next_event, std::nullopt};
+        }
+    };
+    return row;
+}
+
 size_t pixels_of(const platform::Screenshot& shot, uint32_t rgb);
 
 // At least `share` of the picture is exactly the page background, and at least `count` pixels are
@@ -290,7 +308,7 @@ std::vector<Shot> shots()
         {"song-check-empty", [](App& app) { on_page(app, kSongCheckPage); }, 4, main_state_probes},
         {"shell-recording", connected_recording},
         {"shell-unsaved-take", unsaved_take},
-        {"shell-save-dialog", save_dialog},
+        {"shell-save-dialog", save_dialog, 4, nullptr, {kFull, kCompact}, {false, true}, nullptr, nullptr, nullptr, false},
         {"shell-success-toast", success_toast},
         {"shell-two-line-toast", two_line_toast},
         {"shell-demo", demo},
@@ -324,8 +342,16 @@ std::vector<Shot> shots()
              ensure_note_setup(s, 60);  // never hit: it can be forgotten
              s.bindings_confirmed = true;
          }, 4, first_card},
+        {"bindings-reset", [](App& app) {
+             with_demo_take(app, kBindingsPage);
+             app.main.confirm_reset_lanes = true;
+         }},
         {"settings", [](App& app) { with_demo_take(app, kSettingsPage); }, 4, first_card},
         {"help", [](App& app) { with_demo_take(app, kHelpPage); }, 4, first_card},
+        demo_paused_at_20s(),
+        {"bindings-demo", [](App& app) { demo_on_page(app, kBindingsPage); }},
+        {"settings-demo", [](App& app) { demo_on_page(app, kSettingsPage); }},
+        {"help-demo", [](App& app) { demo_on_page(app, kHelpPage); }},
     };
 }
 
@@ -407,8 +433,23 @@ size_t pixels_of(const platform::Screenshot& shot, uint32_t rgb)
 
 std::filesystem::path shot_path(const Shot& row, ShotSize size, bool dark)
 {
-    return std::filesystem::path(STICKWISE_SOURCE_DIR) / "build" / "screenshots" /
-           fmt::format("{}x{}", size.width, size.height) / (dark ? "dark" : "light") / (row.name + ".png");
+    return test::screenshot_dir() / fmt::format("{}x{}", size.width, size.height) / (dark ? "dark" : "light") /
+           (row.name + ".png");
+}
+
+// Every page: the sidebar's fill at its left edge, the page background in the bottom right corner, and
+// something drawn on at least 1 % of the picture.
+std::string plain_page_check(const platform::Screenshot& shot, const ShotView& view)
+{
+    const ui::Palette& p = ui::apply_palette(view.dark);
+    std::string wrong = test::probe(shot, "sidebar", 5, view.height / 2, p.surface);
+    if (!wrong.empty()) return wrong;
+    wrong = test::probe(shot, "page background", view.width - 8, view.height - 8, p.background);
+    if (!wrong.empty()) return wrong;
+    const size_t total = static_cast<size_t>(shot.width) * static_cast<size_t>(shot.height);
+    const size_t drawn = total - pixels_of(shot, rgb_of(p.background));
+    if (drawn * 100 < total) return fmt::format("only {} of {} pixels differ from the background", drawn, total);
+    return {};
 }
 
 TEST(PageShots, EveryRow)
@@ -429,6 +470,10 @@ TEST(PageShots, EveryRow)
                 EXPECT_TRUE(test::write_png(path, *shot)) << path;
 
                 const ShotView view{size.width, size.height, dark, std::move(items)};
+                if (row.plain_page) {
+                    const std::string wrong = plain_page_check(*shot, view);
+                    EXPECT_TRUE(wrong.empty()) << wrong;
+                }
                 if (row.check) {
                     const std::string wrong = row.check(*shot, view);
                     EXPECT_TRUE(wrong.empty()) << wrong;

@@ -59,6 +59,13 @@ float button_width(std::string_view label)
     return ui::icon_button_size(ui::text_size(ui::semibold_font(14.0f), shown).x, !shown.empty()).x;
 }
 
+// The ascent of the toolkit's current font at its current size.
+float font_ascent()
+{
+    const ImFont* font = ImGui::GetFont();
+    return font->Ascent * ImGui::GetFontSize() / font->FontSize;
+}
+
 void tone_label(const ui::Palette& p, const ToneText& t)
 {
     ui::colored_label(t.text, tone_color(p, t));
@@ -254,7 +261,10 @@ void notes_table(const AppState& state)
             const NoteLiveStats& stats = found->second;
             ImGui::TableNextColumn();
             {
+                const float body_ascent = font_ascent();
                 ui::ScopedFont mono(ui::monospace_font(13.0f));
+                // On the row's baseline, not its top: the smaller face would sit higher.
+                ImGui::SetCursorPosY(ImGui::GetCursorPosY() + std::max(0.0f, body_ascent - font_ascent()));
                 const std::string number = std::to_string(note);
                 ImGui::TextUnformatted(number.c_str());
             }
@@ -299,7 +309,8 @@ void message_list(const AppState& state, const PageEnv& env)
 
 void activity_empty_hint(const AppState& state)
 {
-    ImGui::Dummy({0.0f, 4.0f});
+    // 4 px beyond the item gap below the divider; a spacer item would add a second gap.
+    ImGui::SetCursorPosY(ImGui::GetCursorPosY() + 4.0f);
     ui::weak_label(activity_empty_text(state.midi.has_value() || state.replay.has_value()));
     ImGui::Dummy({0.0f, 6.0f});
 }

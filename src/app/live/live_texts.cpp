@@ -57,8 +57,10 @@ ToneText velocity_cell(const Settings& settings, uint8_t note, uint8_t velocity)
 
 ToneText gap_cell(std::optional<double> gap_ms, double retrigger_ms)
 {
-    if (!gap_ms || *gap_ms > kLongGapMs) return {"—", Tone::Muted, std::nullopt};
+    if (!gap_ms) return {"—", Tone::Muted, std::nullopt};
+    // A double counts before a long gap, even with a window set longer than that in the file.
     if (*gap_ms < retrigger_ms) return {fmt::format("{:.0f} ms · Double?", *gap_ms), Tone::Warning, std::nullopt};
+    if (*gap_ms > kLongGapMs) return {"—", Tone::Muted, std::nullopt};
     return {fmt::format("{:.0f} ms", *gap_ms), Tone::Text, std::nullopt};
 }
 

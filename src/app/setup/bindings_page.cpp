@@ -59,7 +59,8 @@ GridLayout grid_layout(const BindingsView& view)
     w[LabelCol] = std::max(w[LabelCol], view.wide ? 154.0f : 108.0f);
     w[ThresholdCol] = std::max({w[ThresholdCol], check + spacing + kThresholdDrag,
                                 check + spacing + ui::text_size(caption_font(), view.auto_caption).x});
-    w[ForgetCol] = ui::text_size(ui::regular_font(14.5f), "×").x + 10.0f;
+    // A small button: its text and 5 px each side, at least as wide as it is tall.
+    w[ForgetCol] = std::max(ui::text_size(ui::regular_font(14.5f), "×").x + 10.0f, 24.0f);
     fmt::memory_buffer digits;
     for (const BindingRow& row : view.rows) {
         digits.clear();
@@ -213,7 +214,11 @@ void reset_lanes(AppState& state)
         if (ui::plain_button("Reset lanes to defaults…").clicked) state.confirm_reset_lanes = true;
         return;
     }
-    ImGui::AlignTextToFramePadding();
+    // The question centred on the line of the buttons after it.
+    constexpr float kButtonHeight = 36.0f;
+    ImGui::Dummy({0.0f, kButtonHeight});
+    ImGui::SameLine(0.0f, 0.0f);
+    ImGui::GetCurrentWindow()->DC.CurrLineTextBaseOffset = (kButtonHeight - ImGui::GetFontSize()) * 0.5f;
     ImGui::TextUnformatted("Replace all lanes with standard guesses?");
     ImGui::SameLine();
     if (ui::icon_button(ui::IconKind::Reset, "Reset lanes", ui::ButtonKind::Danger).clicked) {

@@ -28,7 +28,6 @@ BindingsView bindings_view(const Settings& settings, const AnalysisResult* analy
                            float card_inner_width)
 {
     BindingsView view;
-    view.any_notes = !settings.notes.empty();
     view.wide = card_inner_width > kBindingsWideAbove;
     view.auto_caption = fmt::format("Auto ({})", settings.game_vel_threshold);
 

@@ -33,7 +33,6 @@ struct BindingRow {
 };
 
 struct BindingsView {
-    bool any_notes = false;  // false: the empty state replaces the page
     bool wide = false;       // Hits and Median are shown
     std::vector<BindingRow> rows;  // in drum-piece order, only those the search finds
     std::string auto_caption;      // "Auto (40)" for a note without its own threshold

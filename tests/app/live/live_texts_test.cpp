@@ -30,6 +30,8 @@ TEST(NotesTableCells, GapsAgainstTheRetriggerTime)
         SCOPED_TRACE(c.gap.value_or(-1));
         EXPECT_EQ(gap_cell(c.gap, 35.0), c.cell);
     }
+    // A settings file may hold a window longer than 5 s: a gap inside it is still a double.
+    EXPECT_EQ(gap_cell(5500.0, 6000.0), (ToneText{"5500 ms · Double?", Tone::Warning}));
 }
 
 TEST(NotesTableCells, VelocityAgainstTheThresholdAndTheLane)

@@ -55,7 +55,6 @@ struct BindingsFixture : ::testing::Test {
 TEST_F(BindingsFixture, RowsInPieceOrderWithTheirStatistics)
 {
     const BindingsView view = bindings_view(settings, &analysis, "", 900.0f);
-    EXPECT_TRUE(view.any_notes);
     EXPECT_EQ(view.auto_caption, "Auto (40)");
     const std::vector<BindingRow> expected = {
         {36, "Kick", Lane::Kick, "", std::nullopt, 12, 87, "87", false},

@@ -44,5 +44,11 @@ TEST(HelpTexts, QuestionsAreDistinctAndTypographic)
     EXPECT_TRUE(questions[6].answer.starts_with("Check each zone\u2019s binding."));
 }
 
+TEST(HelpTexts, Captions)
+{
+    EXPECT_EQ(kHelpAboutCaption, "Stickwise 1.4.0 \u00b7 made for drummers who play rhythm games \u00b7 MIT License");
+    EXPECT_EQ(kHelpPrivacyCaption, "Recordings, charts and settings stay on this computer. Nothing is uploaded.");
+}
+
 }  // namespace
 }  // namespace stickwise

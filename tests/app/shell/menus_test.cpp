@@ -66,7 +66,9 @@ TEST_F(MenuTest, ThruChoosesAPortOrOff)
     ASSERT_TRUE(gui_.click_item("loopMIDI", draw));
     EXPECT_EQ(settings.midi_thru, "loopMIDI");
 
-    if (!popup_open_) ASSERT_TRUE(gui_.click_item("Open menu", draw));
+    if (!popup_open_) {
+        ASSERT_TRUE(gui_.click_item("Open menu", draw));
+    }
     ASSERT_TRUE(gui_.click_item("Off", draw));
     EXPECT_EQ(settings.midi_thru, "");
 }

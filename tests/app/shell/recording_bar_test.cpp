@@ -167,7 +167,9 @@ TEST(PageArea, WindowsOf1102And1103)
         const auto save_full = shell.gui.item_rect("Save recording");
         ASSERT_EQ(save.has_value(), !c.save_label);
         ASSERT_EQ(save_full.has_value(), c.save_label);
-        if (save) EXPECT_EQ(save->size().x, 36.0f);
+        if (save) {
+            EXPECT_EQ(save->size().x, 36.0f);
+        }
         // Right-aligned at the page area's inner edge, the bar's first button is the rightmost.
         const auto record = shell.gui.item_rect("Record");
         ASSERT_TRUE(record.has_value());

@@ -111,7 +111,10 @@ TEST(Sidebar, TryDemoStartsTheDemoAndTabsSelectTheirPage)
     ASSERT_TRUE(shell.click("Dark"));
     EXPECT_TRUE(shell.app->main.settings.dark_mode);
     ASSERT_TRUE(shell.click("Try demo##card"));
-    EXPECT_TRUE(shell.app->demo.has_value());
+    ASSERT_TRUE(shell.app->demo.has_value());
+    // The replay starts at the frame's instant, not the clock's.
+    ASSERT_TRUE(shell.app->demo->replay.has_value());
+    EXPECT_EQ(shell.app->demo->replay->started, shell.gui.last_frame().now);
 }
 
 TEST(Sidebar, TabLooksAndTheUnsavedDot)

@@ -72,12 +72,13 @@ void dot_grid(ImDrawList* dl, const ui::Palette& p, const KitArea& area)
 
 void stands(ImDrawList* dl, const ui::Palette& p, const KitArea& area)
 {
-    for (const float width : {11.0f, 4.0f}) {
-        if (width * area.scale <= 0.0f) continue;
-        const ui::Color color = width > 5.0f ? p.border : p.border_strong;
-        for (const std::span<const ImVec2> stand : kKitStands) {
-            std::array<ImVec2, 8> points{};
-            for (std::size_t i = 0; i < stand.size(); ++i) points[i] = kit_point(area, stand[i]);
+    // Each stand is finished, outline and core, before the next one goes over it.
+    for (const std::span<const ImVec2> stand : kKitStands) {
+        std::array<ImVec2, 8> points{};
+        for (std::size_t i = 0; i < stand.size(); ++i) points[i] = kit_point(area, stand[i]);
+        for (const float width : {11.0f, 4.0f}) {
+            if (width * area.scale <= 0.0f) continue;
+            const ui::Color color = width > 5.0f ? p.border : p.border_strong;
             dl->AddPolyline(points.data(), static_cast<int>(stand.size()), color, ImDrawFlags_None, width * area.scale);
         }
     }
