@@ -193,8 +193,13 @@ private:
         ImGui::SameLine();
         drag_double("speed", speed_, 1.0, 10.0, 400.0, "%.0f%%");
         slider("retrigger", retrigger_, 10.0, 80.0, " ms");
-        if (collapsing_section("Collapsing section", true)) weak_label("Its content.");
-        collapsing_section("Closed section");
+        bool open = false;
+        {
+            const ScopedFont font(semibold_font(15.0f));  // as the Help page's questions
+            open = collapsing_section("Collapsing section", true);
+        }
+        if (open) weak_label("Its content.");
+        collapsing_section("Closed section in the body font");
         divider();
         section_heading(IconKind::Gear, "Setting rows");
         brand_row("Drum module", "Fixes are worded for it", brand_);
