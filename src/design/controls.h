@@ -35,7 +35,8 @@ Response drag_double(std::string_view id, double& value, double speed, double mi
 // semibold at `text_px`.
 bool collapsing_section(std::string_view label, bool default_open = false, float text_px = 14.0f);
 
-// An entry of a list or a combo box: `accent_fill` with white text when selected. True on a click.
+// An entry of a list or a combo box: `accent_fill` with white text when selected, the hovered look
+// (outlined in `accent`) under the pointer or keyboard focus. True on a click.
 bool selectable_entry(std::string_view label, bool selected, std::optional<Color> color = std::nullopt);
 
 // A link in `accent`, underlined while hovered.
