@@ -147,13 +147,17 @@ void decide_pending_action(AppState& state, const PageEnv& env, platform::Frame&
     }
 }
 
+void keep_results_through_appearance(AppState& state)
+{
+    if (!state.analysis_snapshot) return;
+    state.analysis_snapshot->dark_mode = state.settings.dark_mode;
+    state.analysis_snapshot->reduce_motion = state.settings.reduce_motion;
+}
+
 void carry_appearance(App& app)
 {
     AppState& cur = app.current_state();
-    if (cur.analysis_snapshot) {
-        cur.analysis_snapshot->dark_mode = cur.settings.dark_mode;
-        cur.analysis_snapshot->reduce_motion = cur.settings.reduce_motion;
-    }
+    keep_results_through_appearance(cur);
     app.main.settings.dark_mode = cur.settings.dark_mode;
     app.main.settings.reduce_motion = cur.settings.reduce_motion;
 }
