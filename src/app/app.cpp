@@ -78,7 +78,7 @@ void handle_close_request(App& app, platform::Frame& frame)
     frame.cancel_close = true;
     app.demo.reset();
     // A take without a Note On is refused with a toast, and the next close request closes.
-    if (main.is_recording()) stop_recording(main);
+    if (main.is_recording()) stop_recording(main, {frame.now, std::chrono::system_clock::now()});
     if (main.unsaved_take) main.pending_action = PendingAction::close();
 }
 
