@@ -147,9 +147,7 @@ BENCHMARK(BM_AnalyzeTake)->Arg(1000)->Arg(10000)->Arg(40000)->Arg(100000)->Unit(
 
 int main(int argc, char** argv)
 {
-    stickwise::bench::TargetReporter reporter;
-    if (!stickwise::bench::run_benchmarks(argc, argv, reporter)) return 1;
-    stickwise::bench::Targets targets(reporter);
-    targets.at_most_ms("BM_AnalyzeTake/40000", 2.0, "analyze_take, 40,000 hits");
-    return targets.exit_status();
+    return stickwise::bench::run_and_check(argc, argv, [](stickwise::bench::Targets& targets) {
+        targets.at_most_ms("BM_AnalyzeTake/40000", 2.0, "analyze_take, 40,000 hits");
+    });
 }

@@ -137,10 +137,8 @@ BENCHMARK(MidiChart)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond)->Repetitio
 
 int main(int argc, char** argv)
 {
-    stickwise::bench::TargetReporter reporter;
-    if (!stickwise::bench::run_benchmarks(argc, argv, reporter)) return 1;
-    stickwise::bench::Targets targets(reporter);
-    targets.at_most_ms("ChartTextLoad/10", 0.4, ".chart load, 10 minutes");
-    targets.at_most_ms("MidiChartLoad/10", 0.25, ".mid load, 10 minutes");
-    return targets.exit_status();
+    return stickwise::bench::run_and_check(argc, argv, [](stickwise::bench::Targets& targets) {
+        targets.at_most_ms("ChartTextLoad/10", 0.4, ".chart load, 10 minutes");
+        targets.at_most_ms("MidiChartLoad/10", 0.25, ".mid load, 10 minutes");
+    });
 }

@@ -413,21 +413,20 @@ int main(int argc, char** argv)
     using namespace stickwise;
     std::printf("recording text: %zu events, %zu bytes compact, %zu spaced\n", bench_take().events.size(),
                 bench_text().size(), bench_spaced_text().size());
-    bench::TargetReporter reporter;
-    if (!bench::run_benchmarks(argc, argv, reporter)) return 1;
-    bench::Targets targets(reporter);
-    // The readers must agree before their speeds mean anything.
-    simdjson::ondemand::parser parser;
-    for (const std::string* text : {&bench_text(), &bench_spaced_text()}) {
-        Recording theirs;
-        const auto ours = read_recording_json(*text);
-        const bool agree = ours.ok() && ours.value() == bench_take() && rapidjson_read(*text) == bench_take() &&
-                           simdjson_read(parser, simdjson::padded_string(*text), theirs) && theirs == bench_take();
-        targets.holds(agree, agree ? "same take" : "different takes", "same take",
-                      text == &bench_text() ? "readers agree, compact" : "readers agree, spaced");
-    }
-    targets.as_fast_as("BM_ReadOurs/0", "BM_ReadSimdjson/0", 1.0, "reader vs simdjson, compact");
-    targets.as_fast_as("BM_ReadOurs/1", "BM_ReadSimdjson/1", 1.0, "reader vs simdjson, spaced");
-    targets.as_fast_as("BM_WriteOurs", "BM_WriteRapidJson", 1.7, "writer vs RapidJSON");
-    return targets.exit_status();
+    return bench::run_and_check(argc, argv, [](bench::Targets& targets) {
+        // The readers must agree before their speeds mean anything.
+        simdjson::ondemand::parser parser;
+        for (const std::string* text : {&bench_text(), &bench_spaced_text()}) {
+            Recording theirs;
+            const auto ours = read_recording_json(*text);
+            const bool agree = ours.ok() && ours.value() == bench_take() && rapidjson_read(*text) == bench_take() &&
+                               simdjson_read(parser, simdjson::padded_string(*text), theirs) &&
+                               theirs == bench_take();
+            targets.holds(agree, agree ? "same take" : "different takes", "same take",
+                          text == &bench_text() ? "readers agree, compact" : "readers agree, spaced");
+        }
+        targets.as_fast_as("BM_ReadOurs/0", "BM_ReadSimdjson/0", 1.0, "reader vs simdjson, compact");
+        targets.as_fast_as("BM_ReadOurs/1", "BM_ReadSimdjson/1", 1.0, "reader vs simdjson, spaced");
+        targets.as_fast_as("BM_WriteOurs", "BM_WriteRapidJson", 1.7, "writer vs RapidJSON");
+    });
 }

@@ -130,28 +130,33 @@ BENCHMARK(throughput)
 int main(int argc, char** argv)
 {
     using namespace stickwise;
-    bench::TargetReporter reporter;
-    if (!bench::run_benchmarks(argc, argv, reporter)) return 1;
-    bench::Targets targets(reporter);
-    for (const char* run : {"throughput/period:64/per_second:10000/sync:1", "throughput/period:1024/per_second:50000/sync:1"}) {
-        if (reporter.errors.count(run) || !reporter.counters.count(run)) {
-            targets.cannot_run(run, reporter.errors.count(run) ? reporter.errors.at(run) : "did not run");
-            continue;
+    return bench::run_and_check(argc, argv, [](bench::Targets& targets) {
+        const bench::TargetReporter& reporter = targets.reporter();
+        // The counters of a run that completed; none (and a failed target) for one that did not.
+        const auto counters = [&](const char* run) -> const benchmark::UserCounters* {
+            const auto it = reporter.counters.find(run);
+            if (reporter.errors.count(run) || it == reporter.counters.end()) {
+                targets.cannot_run(run, reporter.errors.count(run) ? reporter.errors.at(run) : "did not run");
+                return nullptr;
+            }
+            return &it->second;
+        };
+        const auto value = [](const benchmark::UserCounters& c, const char* key) {
+            return c.count(key) ? double(c.at(key)) : -1.0;
+        };
+        for (const char* run :
+             {"throughput/period:64/per_second:10000/sync:1", "throughput/period:1024/per_second:50000/sync:1"}) {
+            const benchmark::UserCounters* c = counters(run);
+            if (!c) continue;
+            const double wrong = value(*c, "lost") + value(*c, "thru_mismatches") + value(*c, "content_errors");
+            targets.holds(wrong == 0.0, fmt::format("{} lost or wrong", wrong), "none",
+                          std::string(run) + ": every message");
+            targets.holds(value(*c, "stamp_errors") == 0.0, fmt::format("{} off", value(*c, "stamp_errors")), "none",
+                          std::string(run) + ": stamps are the sent frames");
         }
-        const auto& c = reporter.counters.at(run);
-        const auto value = [&](const char* key) { return c.count(key) ? double(c.at(key)) : -1.0; };
-        const double wrong = value("lost") + value("thru_mismatches") + value("content_errors");
-        targets.holds(wrong == 0.0, fmt::format("{} lost or wrong", wrong), "none", std::string(run) + ": every message");
-        targets.holds(value("stamp_errors") == 0.0, fmt::format("{} off", value("stamp_errors")), "none",
-                      std::string(run) + ": stamps are the sent frames");
-    }
-    const char* async = "throughput/period:64/per_second:10000/sync:0";
-    if (reporter.errors.count(async) || !reporter.counters.count(async)) {
-        targets.cannot_run(async, reporter.errors.count(async) ? reporter.errors.at(async) : "did not run");
-    } else {
-        const auto& c = reporter.counters.at(async);
-        std::printf("%s: xruns %.0f, lost %.0f (reported, no target)\n", async, double(c.at("xruns")),
-                    double(c.at("lost")));
-    }
-    return targets.exit_status();
+        const char* async = "throughput/period:64/per_second:10000/sync:0";
+        if (const benchmark::UserCounters* c = counters(async))
+            std::printf("%s: xruns %.0f, lost %.0f (reported, no target)\n", async, value(*c, "xruns"),
+                        value(*c, "lost"));
+    });
 }

@@ -234,31 +234,30 @@ BENCHMARK(BM_HelpPage)->Unit(benchmark::kMillisecond);
 // Every page's frame costs at most 1 ms; the timeline of the long song costs about what a short one does.
 int main(int argc, char** argv)
 {
-    stickwise::bench::TargetReporter reporter;
-    if (!stickwise::bench::run_benchmarks(argc, argv, reporter)) return 1;
-    stickwise::bench::Targets targets(reporter);
-    const struct { const char* run; const char* what; } pages[] = {
-        {"BM_LiveMonitorPage/messages:0", "Live monitor frame, notes"},
-        {"BM_LiveMonitorPage/messages:1", "Live monitor frame, 100 messages"},
-        {"BM_BindingsPage", "Bindings frame, 128 notes"},
-        {"BM_ResultsPage", "Results frame, findings"},
-        {"BM_ResultsTimeline/5", "Results frame, timeline at 5 px/s"},
-        {"BM_ResultsTimeline/100", "Results frame, timeline at 100 px/s"},
-        {"BM_ResultsTimeline/1500", "Results frame, timeline at 1500 px/s"},
-        {"BM_SongCheckPage", "Song check frame"},
-        {"BM_SongCheckEditingRange", "Song check frame, editing the range"},
-        {"BM_SettingsPage", "Settings frame"},
-        {"BM_HelpPage", "Help frame"},
-    };
-    for (const auto& page : pages) targets.at_most_ms(page.run, 1.0, page.what);
-    const auto long_song = reporter.seconds.find("BM_ResultsTimeline/100");
-    const auto short_song = reporter.seconds.find("BM_ResultsTimelineOneMinute/100");
-    if (long_song != reporter.seconds.end() && short_song != reporter.seconds.end()) {
+    return stickwise::bench::run_and_check(argc, argv, [](stickwise::bench::Targets& targets) {
+        const struct { const char* run; const char* what; } pages[] = {
+            {"BM_LiveMonitorPage/messages:0", "Live monitor frame, notes"},
+            {"BM_LiveMonitorPage/messages:1", "Live monitor frame, 100 messages"},
+            {"BM_BindingsPage", "Bindings frame, 128 notes"},
+            {"BM_ResultsPage", "Results frame, findings"},
+            {"BM_ResultsTimeline/5", "Results frame, timeline at 5 px/s"},
+            {"BM_ResultsTimeline/100", "Results frame, timeline at 100 px/s"},
+            {"BM_ResultsTimeline/1500", "Results frame, timeline at 1500 px/s"},
+            {"BM_SongCheckPage", "Song check frame"},
+            {"BM_SongCheckEditingRange", "Song check frame, editing the range"},
+            {"BM_SettingsPage", "Settings frame"},
+            {"BM_HelpPage", "Help frame"},
+        };
+        for (const auto& page : pages) targets.at_most_ms(page.run, 1.0, page.what);
+        const std::string what = "timeline at 100 px/s, 60-minute song against 1-minute song";
+        const auto& seconds = targets.reporter().seconds;
+        const auto long_song = seconds.find("BM_ResultsTimeline/100");
+        const auto short_song = seconds.find("BM_ResultsTimelineOneMinute/100");
+        if (long_song == seconds.end() || short_song == seconds.end()) {
+            targets.cannot_run(what, "a run is missing");
+            return;
+        }
         const double ratio = long_song->second / short_song->second;
-        targets.holds(ratio <= 1.2, fmt::format("{:.2f}x", ratio), "at most 1.20x",
-                      "timeline at 100 px/s, 60-minute song against 1-minute song");
-    } else {
-        targets.cannot_run("timeline at 100 px/s, 60-minute song against 1-minute song", "a run is missing");
-    }
-    return targets.exit_status();
+        targets.holds(ratio <= 1.2, fmt::format("{:.2f}x", ratio), "at most 1.20x", what);
+    });
 }

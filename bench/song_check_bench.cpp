@@ -46,9 +46,7 @@ BENCHMARK(BM_SongCheck)->Arg(1)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond)
 
 int main(int argc, char** argv)
 {
-    stickwise::bench::TargetReporter reporter;
-    if (!stickwise::bench::run_benchmarks(argc, argv, reporter)) return 1;
-    stickwise::bench::Targets targets(reporter);
-    targets.at_most_ms("BM_SongCheck/10", 5.0, "song check, 10 minutes");
-    return targets.exit_status();
+    return stickwise::bench::run_and_check(argc, argv, [](stickwise::bench::Targets& targets) {
+        targets.at_most_ms("BM_SongCheck/10", 5.0, "song check, 10 minutes");
+    });
 }

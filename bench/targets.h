@@ -82,6 +82,7 @@ public:
     }
 
     int exit_status() const { return failed_ ? 1 : 0; }
+    const TargetReporter& reporter() const { return reporter_; }
 
 private:
     const double* find(const std::string& run, const std::string& what)
@@ -121,14 +122,18 @@ private:
     bool failed_ = false;
 };
 
-// Runs the benchmarks of this program with the reporter above.
-inline bool run_benchmarks(int& argc, char** argv, TargetReporter& reporter)
+// Runs the benchmarks of this program, then `check(targets)`; the exit status of main.
+template <typename Check>
+int run_and_check(int argc, char** argv, Check check)
 {
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return false;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TargetReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return true;
+    Targets targets(reporter);
+    check(targets);
+    return targets.exit_status();
 }
 
 }  // namespace stickwise::bench

@@ -20,3 +20,12 @@ foreach(program core_tests midi_tests ui_tests)
     set_tests_properties(wine_${program} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 330)
   endif()
 endforeach()
+
+# The program itself: the smoke test on the prefix's display prints its line and exits 0 at both
+# sizes, and leaves the settings in the prefix's APPDATA as they were.
+foreach(variant "full;1220x800" "compact;900x600;--compact")
+  list(POP_FRONT variant name)
+  add_test(NAME wine_smoke_${name}
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/windows/wine_smoke.sh ${wine_prefix} $<TARGET_FILE:stickwise> ${variant})
+  set_tests_properties(wine_smoke_${name} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 120)
+endforeach()

@@ -24,10 +24,13 @@ for p in "${packages[@]}"; do
   fi
 done
 
-# The Windows build fetches its libraries' sources: Debian's source lists beside the binary ones.
-have_sources() { apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx Sources; }
+# The Windows build (make test, make windows) fetches its libraries' sources: Debian's source lists
+# beside the binary ones.
+have_sources() {
+  [ "${1:-build}" = run ] || apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx Sources
+}
 
-[ ${#missing[@]} -eq 0 ] && have_sources && exit 0
+[ ${#missing[@]} -eq 0 ] && have_sources "${1:-build}" && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then
   sudo=()
@@ -35,7 +38,7 @@ else
   sudo=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-if ! have_sources; then
+if ! have_sources "${1:-build}"; then
   # The same Debian archives with Types deb-src (other archives may have no sources to give).
   lists=$(mktemp -d)
   for f in /etc/apt/sources.list.d/*.sources; do

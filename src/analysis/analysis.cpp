@@ -117,9 +117,6 @@ private:
     void add(size_t i, Flag flag)
     {
         found_[i] = static_cast<uint8_t>(found_[i] | flag_bit(flag.kind));
-        // A flagged hit often gets a second flag (a soft double is also under the threshold):
-        // room for two saves growing the list.
-        if (flags_[i].empty()) flags_[i].reserve(2);
         flags_[i].push_back(flag);
     }
 

@@ -45,10 +45,20 @@ std::string Context::note_list(const std::vector<std::pair<uint8_t, size_t>>& co
     return join(items, ", ");
 }
 
+double upper_median(std::vector<double>& values)
+{
+    // What a sort would put in the middle, without sorting the rest.
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
 GapStats gap_stats(std::vector<double> gaps)
 {
-    std::sort(gaps.begin(), gaps.end());
-    return GapStats{gaps.front(), gaps.back(), gaps[gaps.size() / 2]};
+    const auto [lo, hi] = std::minmax_element(gaps.begin(), gaps.end());
+    const double min = *lo;
+    const double max = *hi;
+    return GapStats{min, max, upper_median(gaps)};
 }
 
 LaneColor lane_color(Lane lane)

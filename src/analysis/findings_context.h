@@ -66,6 +66,8 @@ struct GapStats {
     double median = 0.0;
 };
 GapStats gap_stats(std::vector<double> gaps);
+// The middle value of a non-empty list (the upper one of an even count); reorders the list.
+double upper_median(std::vector<double>& values);
 
 // Lanes reduced to the colour a drummer sees; the number orders them in texts.
 struct LaneColor {

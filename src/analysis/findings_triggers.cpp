@@ -42,11 +42,11 @@ void double_trigger_finding(const Context& c, const NoteStats& s, std::vector<Fi
     }
     if (gaps.empty()) return;
     const GapStats gap = gap_stats(gaps);
-    std::sort(ratios.begin(), ratios.end());
+
     const double pct = static_cast<double>(s.doubles) * 100.0 / s.hits;
 
     const std::string_view strength =
-        ratios[ratios.size() / 2] < 0.5
+        upper_median(ratios) < 0.5
             ? "The second hit is much weaker than the first, which is the classic signature of the pad still "
               "vibrating (or the stick bouncing) after the strike and the module reading it as a new hit."
             : "The second hit is nearly as strong as the first. "
@@ -162,35 +162,46 @@ void zone_double_findings(const Context& c, std::vector<Finding>& out)
 
 void crosstalk_findings(const Context& c, std::vector<Finding>& out)
 {
-    struct Pair {
-        std::vector<double> gaps;
-        std::vector<uint8_t> victim_velocities;
+    // Every ghost hit, then grouped by (source note, victim note) in that order.
+    struct Ghost {
+        uint16_t notes = 0;  // source << 8 | victim
+        uint8_t velocity = 0;
+        double gap_ms = 0.0;
     };
-    std::map<std::pair<uint8_t, uint8_t>, Pair> pairs;  // (source note, victim note)
+    std::vector<Ghost> ghosts;
     const auto& hits = c.analysis.hits;
     for (size_t i : c.flagged_hits())
-        for (const Flag& flag : c.analysis.flags[i]) {
-            if (flag.kind != FlagKind::Crosstalk) continue;
-            Pair& pair = pairs[{hits[flag.other].note, hits[i].note}];
-            pair.gaps.push_back(flag.gap_ms);
-            pair.victim_velocities.push_back(hits[i].velocity);
-        }
+        for (const Flag& flag : c.analysis.flags[i])
+            if (flag.kind == FlagKind::Crosstalk)
+                ghosts.push_back(Ghost{static_cast<uint16_t>(hits[flag.other].note << 8 | hits[i].note),
+                                       hits[i].velocity, flag.gap_ms});
+    std::sort(ghosts.begin(), ghosts.end(), [](const Ghost& a, const Ghost& b) { return a.notes < b.notes; });
 
-    for (const auto& [notes, pair] : pairs) {
-        const size_t count = pair.gaps.size();
+    std::vector<double> gaps;
+    for (size_t first = 0, last = 0; first < ghosts.size(); first = last) {
+        last = first;
+        while (last < ghosts.size() && ghosts[last].notes == ghosts[first].notes) ++last;
+        const size_t count = last - first;
         if (count < 2) continue;  // one ghost hit is chance, not a pattern
-        const auto [source, victim] = notes;
-        const auto [softest, loudest] =
-            std::minmax_element(pair.victim_velocities.begin(), pair.victim_velocities.end());
-        const int m = *loudest;
+        const auto source = static_cast<uint8_t>(ghosts[first].notes >> 8);
+        const auto victim = static_cast<uint8_t>(ghosts[first].notes & 0xFF);
+        uint8_t softest = 255;
+        uint8_t loudest = 0;
+        gaps.clear();
+        for (size_t k = first; k < last; ++k) {
+            softest = std::min(softest, ghosts[k].velocity);
+            loudest = std::max(loudest, ghosts[k].velocity);
+            gaps.push_back(ghosts[k].gap_ms);
+        }
+        const int m = loudest;
 
         Finding f{
             .title = fmt::format("Crosstalk: hitting {} triggers {}", c.pad_name(source), c.pad_name(victim)),
             .detail = fmt::format("{} weak ghost hits on {} landed {:.0f} ms (median) after a real hit on {}. "
                                   "Ghost velocities {}-{}. "
                                   "They can count as extra hits if they clear the game’s velocity threshold.",
-                                  count, c.display(victim), gap_stats(pair.gaps).median, c.display(source),
-                                  int{*softest}, m),
+                                  count, c.display(victim), upper_median(gaps), c.display(source), int{softest},
+                                  m),
             .fixes = {fmt::format("Raise {} on {} (the pad picking up the false hits) a step or two.",
                                   c.terms.crosstalk, c.pad_name(victim))},
             .severity = count < 4 ? Severity::Problem : Severity::LikelyCause,

@@ -38,6 +38,7 @@ public:
         return 0;
     }
 
+    // How many added velocities are greater than `velocity`.
     size_t count_above(uint8_t velocity) const
     {
         size_t n = 0;

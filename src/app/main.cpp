@@ -11,11 +11,13 @@
 #include "app/start_up.h"
 #include "platform/arguments.h"
 #include "platform/fonts.h"
+#include "platform/gui_thread.h"
 #include "platform/window_shell.h"
 
 int main(int argc, char** argv)
 {
     using namespace stickwise;
+    platform::claim_gui_thread();
     const std::vector<std::string> args = platform::program_arguments(argc, argv);
     const bool smoke = smoke_flag(args);
 

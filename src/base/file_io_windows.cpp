@@ -43,6 +43,20 @@ private:
     HANDLE h_;
 };
 
+// Where a write to `path` lands: `path` with every symbolic link on it followed, also a link whose
+// target does not exist yet. A link that cannot be read is replaced by the file, as the move would.
+std::filesystem::path follow_links(std::filesystem::path path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return path;
+        const std::filesystem::path next = std::filesystem::read_symlink(path, ec);
+        if (ec) return path;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return path;
+}
+
 bool write_all(HANDLE h, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -65,28 +79,43 @@ Result<std::string> read_file_bytes(const std::filesystem::path& path)
         if (is_folder(path)) return is_a_folder();
         return os_error(code);
     }
-    std::string bytes;
+    // A console, a pipe or a device could block the reader, or never end.
+    if (::GetFileType(file.get()) != FILE_TYPE_DISK) return make_error(std::string(kNotARegularFile));
     LARGE_INTEGER size{};
-    try {
-        if (::GetFileSizeEx(file.get(), &size) && size.QuadPart > 0) bytes.reserve(static_cast<size_t>(size.QuadPart));
-        char buf[65536];
-        for (;;) {
-            DWORD n = 0;
-            if (!::ReadFile(file.get(), buf, sizeof buf, &n, nullptr)) return os_error(::GetLastError());
-            if (n == 0) break;
-            bytes.append(buf, n);
+    if (!::GetFileSizeEx(file.get(), &size)) return os_error(::GetLastError());
+
+    std::string bytes;
+    const auto wanted = static_cast<unsigned long long>(size.QuadPart);
+    bool allocated = wanted <= bytes.max_size();
+    if (allocated) {
+        try {
+            bytes.resize(static_cast<size_t>(wanted));
+        } catch (const std::bad_alloc&) {
+            allocated = false;
         }
-    } catch (const std::bad_alloc&) {
-        return make_error(std::string(kFileTooLarge));
-    } catch (const std::length_error&) {
-        return make_error(std::string(kFileTooLarge));
     }
+    if (!allocated) return make_error(std::string(kFileTooLarge));
+    // Exactly the size it had when opened: a file that grows meanwhile is read no further.
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 30));
+        DWORD n = 0;
+        if (!::ReadFile(file.get(), bytes.data() + done, chunk, &n, nullptr)) return os_error(::GetLastError());
+        if (n == 0) break;
+        done += n;
+    }
+    bytes.resize(done);
     return bytes;
 }
 
-Result<Unit> write_file_atomic(const std::filesystem::path& path, std::string_view bytes)
+Result<Unit> write_file_atomic(const std::filesystem::path& link_or_file, std::string_view bytes)
 {
+    // Through links, so that the link stays and its target gets the new content.
+    const std::filesystem::path path = follow_links(link_or_file);
     if (is_folder(path)) return is_a_folder();
+    // The move below would replace a file that a plain write may not change.
+    const DWORD attrs = ::GetFileAttributesW(path.c_str());
+    if (attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_READONLY) != 0) return os_error(ERROR_ACCESS_DENIED);
 
     // CREATE_NEW makes the name ours alone; a name left by an earlier crash is passed over.
     std::filesystem::path temp;

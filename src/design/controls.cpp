@@ -129,7 +129,7 @@ Response drag_double(std::string_view id, double& value, double speed, double mi
     return drag_scalar<double>(id, ImGuiDataType_Double, value, static_cast<float>(speed), min, max, f.c_str(), width);
 }
 
-bool collapsing_section(std::string_view label, bool default_open)
+bool collapsing_section(std::string_view label, bool default_open, float text_px)
 {
     ImGuiWindow* window = ImGui::GetCurrentWindow();
     if (window->SkipItems) return false;
@@ -152,7 +152,7 @@ bool collapsing_section(std::string_view label, bool default_open)
     dl->AddRect(bb.Min, bb.Max, look.outline, kWidgetRadius, ImDrawFlags_None, 1.0f);
     const float cy = bb.GetCenter().y;
     paint_icon(dl, open ? IconKind::ChevronDown : IconKind::ChevronRight, {bb.Min.x + 19.0f, cy}, 16.0f, look.text);
-    draw_text_centered_y(dl, semibold_font(14.0f), bb.Min.x + 34.0f, cy, look.text, visible_label(label));
+    draw_text_centered_y(dl, semibold_font(text_px), bb.Min.x + 34.0f, cy, look.text, visible_label(label));
     return open;
 }
 

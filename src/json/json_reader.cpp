@@ -3,8 +3,10 @@
 
 #include <bit>
 
-#include <emmintrin.h>
 #include <fmt/format.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "json/json_bytes.h"
 
@@ -169,6 +171,7 @@ bool JsonReader::fail_invalid_type(std::string_view expected)
 void JsonReader::skip_ws_run()
 {
     const auto is_ws = [](unsigned char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; };
+#if defined(__SSE2__)
     while (end_ - cur_ >= 16) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cur_));
         const __m128i ws = _mm_or_si128(
@@ -181,6 +184,7 @@ void JsonReader::skip_ws_run()
         }
         cur_ += 16;
     }
+#endif
     while (cur_ < end_ && is_ws(*cur_)) ++cur_;
 }
 

@@ -1,6 +1,8 @@
 // Whole-file reads and the atomic whole-file write over the Windows file API.
 #include "base/file_io.h"
 
+#include <windows.h>
+
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -66,6 +68,27 @@ TEST_F(FileIo, FailuresAreTheSystemText)
     auto folder = read_file_bytes(root);
     ASSERT_FALSE(folder.ok());
     EXPECT_EQ(folder.error(), "Is a directory");
+}
+
+TEST_F(FileIo, ReadsOnlyFilesOnDisk)
+{
+    // The null device opens like a file but is none.
+    auto device = read_file_bytes("NUL");
+    ASSERT_FALSE(device.ok());
+    EXPECT_EQ(device.error(), kNotARegularFile);
+}
+
+TEST_F(FileIo, LeavesAReadOnlyFileAlone)
+{
+    const fs::path path = dir_.path() / "settings.json";
+    ASSERT_TRUE(write_file_atomic(path, "old").ok());
+    ASSERT_TRUE(::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    auto written = write_file_atomic(path, "new");
+    ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.error(), "Permission denied");
+    EXPECT_EQ(read_file_bytes(path).value(), "old");
+    EXPECT_EQ(entries(), 1u);
 }
 
 }  // namespace

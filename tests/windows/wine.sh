@@ -88,7 +88,16 @@ run)
   exit "$status"
   ;;
 stop)
+  # The server's folder for this prefix, named after the prefix's device and inode, goes too.
+  if [ -d "$prefix" ]; then
+    id=$(printf 'server-%x-%x' "$(stat -c %d "$prefix")" "$(stat -c %i "$prefix")")
+  fi
   stop_server
+  if [ -n "${id:-}" ]; then
+    for dir in "${TMPDIR:-/tmp}"/wine-*/"$id"; do
+      [ -d "$dir" ] && rm -rf "$(dirname "$dir")"
+    done
+  fi
   rm -rf "$prefix" "$prefix.wineserver.log" "$prefix.wineboot.log" "$prefix.xvfb.log"
   ;;
 *)
