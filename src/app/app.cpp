@@ -78,7 +78,7 @@ void handle_close_request(App& app, platform::Frame& frame)
     frame.cancel_close = true;
     app.demo.reset();
     // A take without a Note On is refused with a toast, and the next close request closes.
-    if (main.is_recording()) stop_recording(main);
+    if (main.is_recording()) stop_recording(main, {frame.now, std::chrono::system_clock::now()});
     if (main.unsaved_take) main.pending_action = PendingAction::close();
 }
 
@@ -147,13 +147,17 @@ void decide_pending_action(AppState& state, const PageEnv& env, platform::Frame&
     }
 }
 
+void keep_results_through_appearance(AppState& state)
+{
+    if (!state.analysis_snapshot) return;
+    state.analysis_snapshot->dark_mode = state.settings.dark_mode;
+    state.analysis_snapshot->reduce_motion = state.settings.reduce_motion;
+}
+
 void carry_appearance(App& app)
 {
     AppState& cur = app.current_state();
-    if (cur.analysis_snapshot) {
-        cur.analysis_snapshot->dark_mode = cur.settings.dark_mode;
-        cur.analysis_snapshot->reduce_motion = cur.settings.reduce_motion;
-    }
+    keep_results_through_appearance(cur);
     app.main.settings.dark_mode = cur.settings.dark_mode;
     app.main.settings.reduce_motion = cur.settings.reduce_motion;
 }

@@ -67,4 +67,8 @@ void save_changed_settings(App& app);
 // results stale.
 void carry_appearance(App& app);
 
+// The results were computed with the state's appearance, whatever it is now: the theme switch is
+// drawn before the page area brings the results up to date.
+void keep_results_through_appearance(AppState& state);
+
 }  // namespace stickwise

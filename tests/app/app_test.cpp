@@ -394,16 +394,19 @@ TEST_F(AppTest, ClosingWhileRecordingStopsTheTakeAndAsksFirst)
 {
     App app = make_app({"stickwise"});
     app.main.midi = fake_connection();
-    start_recording(app.main, MonoClock::now());
+    const MonoClock::time_point start = MonoClock::now();
+    start_recording(app.main, start);
     const uint8_t note_on[] = {0x99, 38, 100};
     midi_input_callback(1000, note_on, *app.main.midi->shared, MonoClock::now());
 
     platform::Frame f;
+    f.now = start + std::chrono::milliseconds(2500);  // the take's length is told by the frame's clock
     f.close_requested = true;
     handle_close_request(app, f);
     EXPECT_TRUE(f.cancel_close);
     EXPECT_FALSE(app.main.is_recording());
     ASSERT_TRUE(app.main.recording.has_value());
+    EXPECT_EQ(app.main.recording->elapsed_ms, 2500.0);
     EXPECT_TRUE(app.main.unsaved_take);
     ASSERT_TRUE(app.main.pending_action.has_value());
     EXPECT_EQ(app.main.pending_action->kind, PendingAction::Kind::Close);

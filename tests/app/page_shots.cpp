@@ -106,6 +106,9 @@ Recording short_take()
 void connected_recording(App& app)
 {
     app.main.midi = test::fake_connection();
+    // The kit that is connected is also the one the last scan found.
+    app.main.input_ports = {app.main.midi->port_name};
+    app.main.settings.midi_in = app.main.midi->port_name;
     app.main.recording_start = MonoClock::now() - std::chrono::seconds(67);
     app.main.hits_while_recording = 42;
 }

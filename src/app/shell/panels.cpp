@@ -5,6 +5,7 @@
 
 #include <imgui.h>
 
+#include "app/app.h"
 #include "app/shell/page_frame.h"
 #include "app/shell/sidebar.h"
 #include "design/palette.h"
@@ -55,6 +56,7 @@ void draw_panels(AppState& state, const PageEnv& env)
         draw_sidebar(state, layout.narrow, p, env.demo_running);
     }
     ImGui::End();
+    keep_results_through_appearance(state);
 
     const float page_x = layout.sidebar_width;
     if (begin_panel("##page_area", {page_x, 0.0f}, {std::max(display.x - page_x, 0.0f), display.y},

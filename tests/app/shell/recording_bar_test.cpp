@@ -3,6 +3,7 @@
 #include "app/shell/recording_bar.h"
 
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 #include "app/open_files.h"
 #include "app/shell/page_frame.h"
@@ -182,6 +183,37 @@ TEST(PageArea, WindowsOf1102And1103)
         EXPECT_FLOAT_EQ(open->max.x + 9.0f, save_min.x);
         EXPECT_FALSE(record->enabled);
     }
+}
+
+// The scroll position of the page shown in the last frame.
+float shown_page_scroll_y()
+{
+    const ImGuiContext& g = *GImGui;
+    for (const ImGuiWindow* w : g.Windows) {
+        const bool in_page_area = w->ParentWindow != nullptr && std::string_view(w->ParentWindow->Name) == "##page_area";
+        if (in_page_area && w->LastFrameActive == g.FrameCount) return w->Scroll.y;
+    }
+    ADD_FAILURE() << "no page scroll area";
+    return -1.0f;
+}
+
+TEST(PageArea, EachPageKeepsItsOwnScrollPosition)
+{
+    test::ShellFixture shell({900.0f, 600.0f});
+    shell.app->main.page = kHelpPage;
+    shell.run();
+    shell.run();  // the scroll area knows its content's height from the frame before
+    shell.gui.mouse_move({500.0f, 400.0f});
+    ImGui::GetIO().MouseWheel = -3.0f;
+    shell.run();
+    const float help = shown_page_scroll_y();
+    ASSERT_GT(help, 0.0f);
+    shell.app->main.page = kSettingsPage;
+    shell.run();
+    EXPECT_EQ(shown_page_scroll_y(), 0.0f);
+    shell.app->main.page = kHelpPage;
+    shell.run();
+    EXPECT_EQ(shown_page_scroll_y(), help);
 }
 
 TEST(PageArea, DemoShowsOnlyExitDemo)

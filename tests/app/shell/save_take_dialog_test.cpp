@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/file_io.h"
+#include "base/file_name.h"
 #include "design/palette.h"
+#include "model/recording_json.h"
 #include "shell_fixture.h"
 #include "support/fake_connection.h"
 #include "support/temp_dir.h"
@@ -151,6 +154,40 @@ TEST_F(SaveTakeDialog, NotDismissedOnTheFrameItAppears)
     run();
     gui.key_up(ImGuiKey_Escape);
     EXPECT_TRUE(state.pending_action.has_value());
+}
+
+TEST_F(SaveTakeDialog, ADroppedRecordingWaitsCancelDropsItDiscardOpensIt)
+{
+    AppState& state = app->main;
+    state.recording = one_hit_take();
+    state.unsaved_take = true;
+    test::TempDir dir;
+    Recording other = one_hit_take();
+    other.device = "SPD-SX";
+    const auto file = dir.path() / "other.json";
+    ASSERT_TRUE(write_file_atomic(file, write_recording_json(other)).ok());
+    const auto drop = [&] {
+        platform::Frame f;
+        f.now = gui.now();
+        f.dropped_paths = {path_text(file)};
+        gui.frame(f, [&] { app->update(f); });
+        run();
+    };
+
+    drop();
+    ASSERT_TRUE(dialog_shown());
+    EXPECT_EQ(state.recording->device, "TD-17");
+    ASSERT_TRUE(click("Cancel"));
+    EXPECT_FALSE(state.pending_action.has_value());
+    EXPECT_EQ(state.recording->device, "TD-17");
+    EXPECT_TRUE(state.unsaved_take);
+
+    drop();
+    ASSERT_TRUE(click("Discard"));
+    EXPECT_FALSE(state.pending_action.has_value());
+    EXPECT_EQ(state.recording->device, "SPD-SX");
+    EXPECT_FALSE(state.unsaved_take);
+    EXPECT_EQ(state.page, kResultsPage);
 }
 
 TEST_F(SaveTakeDialog, CloseWithAnUnsavedTakeThenDiscardCloses)

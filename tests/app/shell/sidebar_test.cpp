@@ -117,6 +117,27 @@ TEST(Sidebar, TryDemoStartsTheDemoAndTabsSelectTheirPage)
     EXPECT_EQ(shell.app->demo->replay->started, shell.gui.last_frame().now);
 }
 
+// The switch is drawn before the page area brings the results up to date: the theme alone must not
+// run the song check again, which would also move the timeline back to the song's start.
+TEST(Sidebar, TheThemeSwitchKeepsTheResultsOfAReviewPage)
+{
+    test::ShellFixture shell;
+    ASSERT_TRUE(shell.click("Try demo##card"));
+    ASSERT_TRUE(shell.app->demo.has_value());
+    AppState& demo = *shell.app->demo;
+    demo.page = kResultsPage;
+    shell.run();
+    const std::shared_ptr<const AnalysisResult> analysis = demo.analysis;
+    ASSERT_TRUE(analysis);
+    demo.timeline.start_s = 42.0;  // where the drummer scrolled the timeline to
+    ASSERT_TRUE(shell.click("Dark"));
+    shell.run();
+    EXPECT_TRUE(demo.settings.dark_mode);
+    EXPECT_TRUE(shell.app->main.settings.dark_mode);
+    EXPECT_EQ(demo.analysis.get(), analysis.get());
+    EXPECT_EQ(demo.timeline.start_s, 42.0);
+}
+
 TEST(Sidebar, TabLooksAndTheUnsavedDot)
 {
     test::ShellFixture shell({1220.0f, 800.0f}, true);
