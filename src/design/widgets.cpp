@@ -44,7 +44,7 @@ ButtonPaint button_paint(const Palette& p, const ButtonColors& c, bool pressed, 
 
 ImVec2 icon_button_size(float label_w, bool has_label)
 {
-    return has_label ? ImVec2(label_w + 51.0f, 36.0f) : ImVec2(36.0f, 36.0f);
+    return has_label ? ImVec2(label_w + 51.0f, kIconButtonHeight) : ImVec2(kIconButtonHeight, kIconButtonHeight);
 }
 
 ImVec2 checkbox_size(float label_w, bool has_label)
@@ -54,7 +54,7 @@ ImVec2 checkbox_size(float label_w, bool has_label)
 
 ImVec2 status_chip_size(float text_w)
 {
-    return {text_w + 32.0f, 26.0f};
+    return {text_w + 32.0f, kStatusChipHeight};
 }
 
 void paint_checkbox(ImDrawList* dl, ImVec2 min, ImVec2 max, float t, bool hot, std::string_view label)

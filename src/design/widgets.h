@@ -41,6 +41,10 @@ void paint_icon_button(ImDrawList* painter, ImVec2 min, ImVec2 max, const Button
                        const ButtonPaint& paint, IconKind icon, std::string_view label);
 
 // Sizes for a label of width `label_w` (0 for none).
+// Heights of the widgets that pages line other items up with.
+inline constexpr float kIconButtonHeight = 36.0f;
+inline constexpr float kStatusChipHeight = 26.0f;
+
 ImVec2 icon_button_size(float label_w, bool has_label);
 ImVec2 checkbox_size(float label_w, bool has_label);
 ImVec2 status_chip_size(float text_w);

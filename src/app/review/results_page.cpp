@@ -15,6 +15,7 @@
 #include "app/shell/menus.h"
 #include "design/card.h"
 #include "design/controls.h"
+#include "design/style.h"
 #include "design/text.h"
 #include "design/widgets.h"
 
@@ -23,10 +24,7 @@ namespace {
 
 constexpr float kSegmentedWidth = 221.0f;
 constexpr float kSegmentedHeight = 38.0f;
-constexpr float kButtonHeight = 32.0f;
-constexpr float kIconButtonHeight = 36.0f;
 constexpr float kCaptionSize = 13.0f;
-constexpr float kChipHeight = 26.0f;
 
 float icon_button_width(std::string_view label)
 {
@@ -50,10 +48,10 @@ void tabs_row(AppState& state, const PageEnv& env, const ReviewSummary& summary)
         row.next(kCaptionSize);
         ui::semibold_text_sized(doubles_caption(summary.counts.possible_doubles));
     }
-    row.at(row.right() - export_w - gap - song_w, kIconButtonHeight);
+    row.at(row.right() - export_w - gap - song_w, ui::kIconButtonHeight);
     if (ui::icon_button(ui::IconKind::Notes, "Song check", ui::ButtonKind::Secondary).clicked)
         state.page = kSongCheckPage;
-    row.at(row.right() - export_w, kIconButtonHeight);
+    row.at(row.right() - export_w, ui::kIconButtonHeight);
     const bool open_export = ui::icon_button(ui::IconKind::Export, "Export", ui::ButtonKind::Primary).clicked;
     menu_below_last_item("export", open_export, kExportMenuWidth, [&] { export_menu(state, env); });
     row.end();
@@ -67,7 +65,7 @@ void song_check_line(AppState& state, const ui::Palette& p)
         return;
     }
     const SongCheckResult& result = state.song_check->value();
-    CentredRow row(kButtonHeight);
+    CentredRow row(ui::kMinInteractive);
     row.next(kCaptionSize);
     ui::semibold_text_sized(song_range_line(result));
     row.after_item();
@@ -76,25 +74,25 @@ void song_check_line(AppState& state, const ui::Palette& p)
         ui::colored_label(mistakes_label(result.mistakes.size()), p.accent);
         row.after_item();
     }
-    row.next(kButtonHeight);
+    row.next(ui::kMinInteractive);
     if (ui::plain_button("Review in Song check").clicked) state.page = kSongCheckPage;
     row.end();
 }
 
 void findings_header(AppState& state)
 {
-    CentredRow row(kButtonHeight);
+    CentredRow row(ui::kMinInteractive);
     row.next(kCaptionSize);
     const std::string_view device = state.recording ? std::string_view(state.recording->device) : std::string_view();
     ui::semibold_text_sized(stickwise::findings_header(device, state.analysis->findings.size()));
     row.after_item();
     if (!state.settings.bindings_confirmed) {
-        row.next(kButtonHeight);
+        row.next(ui::kMinInteractive);
         if (ui::plain_button("Review bindings").clicked) state.page = kBindingsPage;
         row.after_item();
     }
     if (state.settings.game_vel_threshold == 0) {
-        row.next(kButtonHeight);
+        row.next(ui::kMinInteractive);
         if (ui::plain_button("Set velocity threshold").clicked) state.page = kSettingsPage;
     }
     row.end();
@@ -108,8 +106,8 @@ void finding_card(const Finding& finding, size_t position, const ui::Palette& p)
     const SeverityLook look = severity_look(finding.severity);
     {
         const ui::FontSpec title_font = ui::semibold_font(16.0f);
-        CentredRow row(kChipHeight);
-        row.next(kChipHeight);
+        CentredRow row(ui::kStatusChipHeight);
+        row.next(ui::kStatusChipHeight);
         ui::status_chip(look.chip, tone_color(look.tone, p));
         row.after_item();
         row.next(title_font.size_px);

@@ -215,10 +215,9 @@ void reset_lanes(AppState& state)
         return;
     }
     // The question centred on the line of the buttons after it.
-    constexpr float kButtonHeight = 36.0f;
-    ImGui::Dummy({0.0f, kButtonHeight});
+    ImGui::Dummy({0.0f, ui::kIconButtonHeight});
     ImGui::SameLine(0.0f, 0.0f);
-    ImGui::GetCurrentWindow()->DC.CurrLineTextBaseOffset = (kButtonHeight - ImGui::GetFontSize()) * 0.5f;
+    ImGui::GetCurrentWindow()->DC.CurrLineTextBaseOffset = (ui::kIconButtonHeight - ImGui::GetFontSize()) * 0.5f;
     ImGui::TextUnformatted("Replace all lanes with standard guesses?");
     ImGui::SameLine();
     if (ui::icon_button(ui::IconKind::Reset, "Reset lanes", ui::ButtonKind::Danger).clicked) {

@@ -45,8 +45,7 @@ void page_header(AppState& state, const PageEnv& env, bool narrow)
     }
 
     const HeaderChip chip = header_chip(state, env.demo_running, env.now, p);
-    constexpr float kChipHeight = 26.0f;
-    ImGui::SetCursorScreenPos({top_left.x + title_size.x + ImGui::GetStyle().ItemSpacing.x + 3.0f, cy - kChipHeight * 0.5f});
+    ImGui::SetCursorScreenPos({top_left.x + title_size.x + ImGui::GetStyle().ItemSpacing.x + 3.0f, cy - ui::kStatusChipHeight * 0.5f});
     ui::status_chip(chip.text, chip.color);
     // The chip's clock moves once a second.
     if (state.recording_start) {

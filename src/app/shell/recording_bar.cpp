@@ -97,8 +97,7 @@ void recording_bar(AppState& state, const PageEnv& env, bool narrow, float right
     const float gap = ImGui::GetStyle().ItemSpacing.x;
     const float width = recording_bar_width(buttons, gap);
     // Left to right on screen is the list backwards: its first button is the rightmost.
-    constexpr float kButtonHeight = 36.0f;
-    ImGui::SetCursorScreenPos({right - width, center_y - kButtonHeight * 0.5f});
+    ImGui::SetCursorScreenPos({right - width, center_y - ui::kIconButtonHeight * 0.5f});
     std::optional<BarAction> clicked;
     for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
         if (it != buttons.rbegin()) ImGui::SameLine(0.0f, gap);

@@ -9,6 +9,7 @@
 
 #include "app/review/row_layout.h"
 #include "design/controls.h"
+#include "design/style.h"
 #include "design/text.h"
 #include "design/widgets.h"
 
@@ -16,16 +17,13 @@ namespace stickwise {
 namespace {
 
 constexpr float kStripHeight = 49.0f;
-constexpr float kChipHeight = 26.0f;
-constexpr float kButtonHeight = 32.0f;
-constexpr float kIconButtonHeight = 36.0f;
 constexpr float kCaptionSize = 13.0f;
 
 void header(AppState& state, const ui::Palette& p, SongRange shown, const SongCheckResult* result,
             RangeOutcome& outcome)
 {
-    CentredRow row(kButtonHeight);
-    row.next(kChipHeight);
+    CentredRow row(ui::kMinInteractive);
+    row.next(ui::kStatusChipHeight);
     ui::status_chip(state.song_range ? "Manual" : "Auto", p.accent);
     row.after_item();
     const ui::FontSpec label_font = ui::semibold_font(14.0f);
@@ -42,12 +40,12 @@ void header(AppState& state, const ui::Palette& p, SongRange shown, const SongCh
         row.after_item();
     }
     if (!state.pending_range) {
-        row.next(kButtonHeight);
+        row.next(ui::kMinInteractive);
         if (ui::plain_button("Edit range").clicked) state.pending_range = shown;
         row.after_item();
     }
     if (state.song_range) {
-        row.next(kButtonHeight);
+        row.next(ui::kMinInteractive);
         if (ui::plain_button("Reset to auto").clicked) outcome.reset_to_auto = true;
         row.after_item();
     }
@@ -78,7 +76,7 @@ void time_field(CentredRow& row, std::string_view caption, std::string_view id, 
     row.next(kCaptionSize);
     ui::semibold_text(caption);
     row.after_item();
-    row.next(kButtonHeight);
+    row.next(ui::kMinInteractive);
     double seconds = value_ms / 1000.0;
     if (ui::drag_double(id, seconds, 0.01, limits.lo / 1000.0, limits.hi / 1000.0, "%.3f s").changed)
         value_ms = settle_value(seconds * 1000.0, value_ms, limits);
@@ -135,14 +133,14 @@ void draw_range_editor(AppState& state, const ui::Palette& p, SongRange shown, c
                  spans.end_lo, std::min(spans.end_hi, strip_rect.Max.x));
     dl->PopClipRect();
 
-    CentredRow row(kIconButtonHeight);
+    CentredRow row(ui::kIconButtonHeight);
     time_field(row, "Start", "start", edit.start_ms, start_limits(edit.end_ms, take_length_ms));
     time_field(row, "End", "end", edit.end_ms, end_limits(edit.start_ms, take_length_ms));
-    row.next(kIconButtonHeight);
+    row.next(ui::kIconButtonHeight);
     if (ui::icon_button(ui::IconKind::Check, "Apply", ui::ButtonKind::Primary, can_apply(edit)).clicked)
         outcome.apply = true;
     row.after_item();
-    row.next(kButtonHeight);
+    row.next(ui::kMinInteractive);
     if (ui::plain_button("Cancel").clicked) outcome.cancel = true;
     row.end();
 }

@@ -18,6 +18,7 @@
 #include "design/card.h"
 #include "design/combo.h"
 #include "design/controls.h"
+#include "design/style.h"
 #include "design/text.h"
 #include "design/widgets.h"
 #include "model/bindings.h"
@@ -25,12 +26,11 @@
 namespace stickwise {
 namespace {
 
-constexpr float kButtonHeight = 32.0f;
-constexpr float kIconButtonHeight = 36.0f;
 constexpr float kCaptionSize = 13.0f;
 constexpr float kListRow = 32.0f;
 constexpr float kMistakeListMax = 213.0f;
 constexpr float kMissListMax = 300.0f;
+constexpr float kButtonPadding = 11.0f;  // a plain button's, left and right
 
 void caption(CentredRow& row, std::string_view text)
 {
@@ -45,9 +45,9 @@ void chart_row(AppState& state, const PageEnv& env)
         ui::section_heading(ui::IconKind::Notes, "Demo groove");
         return;
     }
-    CentredRow row(kIconButtonHeight);
+    CentredRow row(ui::kIconButtonHeight);
     if (!env.demo_running) {
-        row.next(kIconButtonHeight);
+        row.next(ui::kIconButtonHeight);
         if (ui::icon_button(ui::IconKind::Folder, state.chart ? "Change chart" : "Load chart", ui::ButtonKind::Primary)
                 .clicked)
             load_chart_from_dialog(state, env.services->open_dialog);
@@ -68,7 +68,7 @@ void chart_row(AppState& state, const PageEnv& env)
     ui::hover_text(state.chart_path ? state.chart_path->string() : std::string("Demo chart"));
     row.after_item();
     if (!env.demo_running) {
-        row.next(kButtonHeight);
+        row.next(ui::kMinInteractive);
         if (ui::plain_button("Remove").clicked) remove_chart(state);
     }
     row.end();
@@ -77,9 +77,9 @@ void chart_row(AppState& state, const PageEnv& env)
 void chart_options_row(AppState& state, const PageEnv& env)
 {
     Settings& s = state.settings;
-    CentredRow row(kButtonHeight);
+    CentredRow row(ui::kMinInteractive);
     caption(row, "Difficulty");
-    row.next(kButtonHeight);
+    row.next(ui::kMinInteractive);
     const Difficulty shown = state.difficulty.value_or(Difficulty::Expert);
     if (ui::ComboBox combo = ui::combo_box("difficulty", 106.0f, difficulty_display(shown))) {
         for (int d = 0; d < kDifficultyCount; ++d) {
@@ -90,7 +90,7 @@ void chart_options_row(AppState& state, const PageEnv& env)
     }
     row.after_item();
     caption(row, "Speed");
-    row.next(kButtonHeight);
+    row.next(ui::kMinInteractive);
     double speed = s.song_speed_pct;
     if (ui::drag_double("##speed", speed, 1.0, 10.0, 400.0, "%.0f%%", 80.0f).changed && std::isfinite(speed))
         s.song_speed_pct = std::clamp(speed, 10.0, 400.0);
@@ -107,9 +107,9 @@ void chart_options_row(AppState& state, const PageEnv& env)
 
 void timing_row(Settings& s)
 {
-    CentredRow row(kButtonHeight);
+    CentredRow row(ui::kMinInteractive);
     caption(row, "Game");
-    row.next(kButtonHeight);
+    row.next(ui::kMinInteractive);
     if (ui::ComboBox combo = ui::combo_box("game", 124.0f, game_display(s.game))) {
         for (int g = 0; g < kGameCount; ++g) {
             const auto value = static_cast<Game>(g);
@@ -121,16 +121,16 @@ void timing_row(Settings& s)
     double early = window.early;
     double late = window.late;
     caption(row, "Early");
-    row.next(kButtonHeight);
+    row.next(ui::kMinInteractive);
     const bool early_changed = ui::drag_double("##early", early, 1.0, 10.0, 250.0, "%.0f ms", 80.0f).changed;
     row.after_item();
     caption(row, "Late");
-    row.next(kButtonHeight);
+    row.next(ui::kMinInteractive);
     const bool late_changed = ui::drag_double("##late", late, 1.0, 10.0, 250.0, "%.0f ms", 80.0f).changed;
     row.after_item();
     if (early_changed || late_changed) set_game_timing(s, early, late);
     if (s.windows.count(s.game) != 0) {
-        row.next(kButtonHeight);
+        row.next(ui::kMinInteractive);
         if (ui::plain_button("Reset timing").clicked) reset_game_timing(s);
     }
     row.end();
@@ -152,10 +152,11 @@ void controls_card(AppState& state, const PageEnv& env, const ui::Palette& p)
     ImGui::PopStyleVar();
 }
 
-void cause_card(std::string_view id, std::string_view title, std::span<const std::string_view> labels,
-                std::span<const size_t> counts, float width, float height, const ui::Palette& p)
+void cause_rows(std::string_view title, std::span<const std::string_view> labels, std::span<const size_t> counts,
+                const ui::Palette& p)
 {
-    ui::Card card(id, ui::card_frame(), width, height);
+    // Rows 44 px apart, as the cards' shared height counts them, whatever the page's spacing.
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(ImGui::GetStyle().ItemSpacing.x, 8.0f));
     {
         ui::ScopedFont font(ui::semibold_font(16.0f));
         ImGui::TextUnformatted(title.data(), title.data() + title.size());
@@ -177,6 +178,18 @@ void cause_card(std::string_view id, std::string_view title, std::span<const std
         row.end();
     }
     if (!any) ui::colored_label("None detected", p.good);
+    ImGui::PopStyleVar();
+}
+
+// Returns the card's height.
+float cause_card(std::string_view id, std::string_view title, std::span<const std::string_view> labels,
+                 std::span<const size_t> counts, float width, float height, const ui::Palette& p)
+{
+    {
+        ui::Card card(id, ui::card_frame(), width, height);
+        cause_rows(title, labels, counts, p);
+    }
+    return ImGui::GetItemRectSize().y;
 }
 
 // A row's text on one line, cut with an ellipsis when it does not fit; the whole text on hover.
@@ -193,11 +206,7 @@ void one_line(std::string_view text, ui::Color color)
     ImGui::RenderTextEllipsis(ImGui::GetWindowDrawList(), text_min, text_max, right, right, text.data(),
                               text.data() + text.size(), nullptr);
     ImGui::PopStyleColor();
-    if (ImGui::IsItemHovered() && ImGui::CalcTextSize(text.data(), text.data() + text.size()).x > size.x) {
-        ImGui::BeginTooltip();
-        ImGui::TextUnformatted(text.data(), text.data() + text.size());
-        ImGui::EndTooltip();
-    }
+    ui::hover_text(text);
 }
 
 // Rows of 32 px in a list that builds only the visible ones; `row` draws one and returns a time to
@@ -224,12 +233,25 @@ void time_list(const char* id, size_t count, float max_height, Row row, AppState
     if (jump) jump_to_timeline(state, *jump);
 }
 
-// The time button of a list row; true when clicked.
-bool time_button(double t_s)
+// The width of a list's time buttons: the wider of its first and last times, as both lists run in
+// time order, so that what follows the buttons starts at one x on every row.
+float time_column_width(double first_s, double last_s)
+{
+    const ui::FontSpec font = ui::semibold_font(14.0f);
+    const float text = std::max(ui::text_size(font, time_button_text(first_s)).x,
+                                ui::text_size(font, time_button_text(last_s)).x);
+    return text + 2.0f * kButtonPadding;
+}
+
+// The time button of a list row, leaving the cursor after the time column; true when clicked.
+bool time_button(double t_s, float column_width)
 {
     const std::string text = time_button_text(t_s);
     const bool clicked = ui::plain_button(text).clicked;
+    const float column_end = ImGui::GetItemRectMin().x + column_width + ImGui::GetStyle().ItemSpacing.x;
     ImGui::SameLine();
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    ImGui::SetCursorScreenPos(ImVec2(std::max(at.x, column_end), at.y));
     return clicked;
 }
 
@@ -242,12 +264,16 @@ void mistakes_list(AppState& state, const SongCheckResult& result)
         "These strokes are included in the counts above. Check your lane bindings if the same pad keeps appearing.");
     ImGui::PopTextWrapPos();
     const ui::Palette& p = ui::ui_palette();
+    auto time_of = [&](const PossibleMistake& m) {
+        return m.hit < result.analysis.hits.size() ? result.analysis.hits[m.hit].t_ms / 1000.0 : 0.0;
+    };
+    const float column = time_column_width(time_of(result.mistakes.front()), time_of(result.mistakes.back()));
     time_list(
         "mistake list", result.mistakes.size(), kMistakeListMax,
         [&](size_t i) -> std::optional<double> {
             const PossibleMistake& m = result.mistakes[i];
-            const double t_s = m.hit < result.analysis.hits.size() ? result.analysis.hits[m.hit].t_ms / 1000.0 : 0.0;
-            const bool clicked = time_button(t_s);
+            const double t_s = time_of(m);
+            const bool clicked = time_button(t_s, column);
             one_line(mistake_row_text(m, result.analysis, state.settings), p.text);
             return clicked ? std::optional(t_s) : std::nullopt;
         },
@@ -260,19 +286,28 @@ void misses_list(AppState& state, const SongCheckResult& result)
     ui::section_heading(ui::IconKind::Clock, "Review missed notes");
     ui::semibold_text("Select a timestamp to inspect the hit on the timeline.");
     const ui::Palette& p = ui::ui_palette();
+    const float column = time_column_width(miss_take_time_s(result.misses.front(), result.offset_ms),
+                                           miss_take_time_s(result.misses.back(), result.offset_ms));
+    // The causes line up after the widest lane name.
+    float lane_column = 0.0f;
+    for (int l = 0; l < kLaneCount; ++l) {
+        const std::string_view name = lane_display(static_cast<Lane>(l));
+        lane_column = std::max(lane_column, ImGui::CalcTextSize(name.data(), name.data() + name.size()).x);
+    }
     time_list(
         "miss list", result.misses.size(), kMissListMax,
         [&](size_t i) -> std::optional<double> {
             const MissRecord& m = result.misses[i];
             const double t_s = miss_take_time_s(m, result.offset_ms);
-            const bool clicked = time_button(t_s);
+            const bool clicked = time_button(t_s, column);
             const std::string_view lane = lane_display(m.note.lane);
             const float h = ImGui::GetFontSize();
             const ImVec2 at = ImGui::GetCursorScreenPos();
             ImGui::SetCursorScreenPos(ImVec2(at.x, at.y + (kListRow - h) / 2.0f));
             ui::colored_label(lane, ui::lane_color(m.note.lane, p.dark));
             ImGui::SameLine();
-            ImGui::SetCursorScreenPos(ImVec2(ImGui::GetCursorScreenPos().x, at.y));
+            const float cause_x = at.x + lane_column + ImGui::GetStyle().ItemSpacing.x;
+            ImGui::SetCursorScreenPos(ImVec2(std::max(ImGui::GetCursorScreenPos().x, cause_x), at.y));
             one_line(miss_cause_text(m, state.settings), p.text);
             return clicked ? std::optional(t_s) : std::nullopt;
         },
@@ -285,11 +320,11 @@ void result_sections(AppState& state, const ReviewSummary* summary, const SongCh
     ui::stat_tiles(stat_tiles_of(song_check_tiles(result), p));
 
     {
-        CentredRow row(kButtonHeight);
+        CentredRow row(ui::kMinInteractive);
         row.next(kCaptionSize);
         ui::semibold_text_sized(aligned_caption(result));
         row.after_item();
-        row.next(kButtonHeight);
+        row.next(ui::kMinInteractive);
         if (ui::plain_button("View timeline").clicked) {
             state.timeline.results_view = ResultsView::Timeline;
             state.page = kResultsPage;
@@ -305,23 +340,31 @@ void result_sections(AppState& state, const ReviewSummary* summary, const SongCh
         misses = summary->miss_causes;
         extras = summary->extra_causes;
     }
-    const float gap = ImGui::GetStyle().ItemSpacing.x;
-    const float width = std::floor((ImGui::GetContentRegionAvail().x - gap) / 2.0f);
-    const ui::Margin margin = ui::card_frame().margin;
-    const float content = cause_card_height(cause_entries(misses), cause_entries(extras));
-    const float card_height = content + margin.top + margin.bottom;
-    const ImVec2 at = ImGui::GetCursorScreenPos();
-    cause_card("missed causes", "Missed notes", kMissCauseLabels, misses, width, card_height, p);
-    const float below = ImGui::GetCursorScreenPos().y;
-    ImGui::SetCursorScreenPos(ImVec2(at.x + width + gap, at.y));
-    cause_card("extra causes", "Extra hits", kExtraCauseLabels, extras, width, card_height, p);
-    ImGui::SetCursorScreenPos(ImVec2(at.x, std::max(below, ImGui::GetCursorScreenPos().y)));
+    cause_cards(misses, extras, p);
 
     if (!result.mistakes.empty()) mistakes_list(state, result);
     if (!result.misses.empty()) misses_list(state, result);
 }
 
 }  // namespace
+
+std::array<float, 2> cause_cards(const std::array<size_t, kMissCauseLabels.size()>& misses,
+                                 const std::array<size_t, kExtraCauseLabels.size()>& extras, const ui::Palette& p)
+{
+    const float gap = ImGui::GetStyle().ItemSpacing.x;
+    const float width = std::floor((ImGui::GetContentRegionAvail().x - gap) / 2.0f);
+    const ui::Margin margin = ui::card_frame().margin;
+    const float content = cause_card_height(cause_entries(misses), cause_entries(extras));
+    const float card_height = content + margin.top + margin.bottom;
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    std::array<float, 2> heights{};
+    heights[0] = cause_card("missed causes", "Missed notes", kMissCauseLabels, misses, width, card_height, p);
+    const float below = ImGui::GetCursorScreenPos().y;
+    ImGui::SetCursorScreenPos(ImVec2(at.x + width + gap, at.y));
+    heights[1] = cause_card("extra causes", "Extra hits", kExtraCauseLabels, extras, width, card_height, p);
+    ImGui::SetCursorScreenPos(ImVec2(at.x, std::max(below, ImGui::GetCursorScreenPos().y)));
+    return heights;
+}
 
 void song_check_page(AppState& state, const PageEnv& env)
 {

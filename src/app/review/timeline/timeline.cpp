@@ -19,6 +19,7 @@
 #include "app/review/timeline/timeline_geometry.h"
 #include "app/review/timeline/timeline_marks.h"
 #include "design/controls.h"
+#include "design/style.h"
 #include "design/text.h"
 #include "design/widgets.h"
 
@@ -29,7 +30,6 @@ constexpr float kWheelPointsPerNotch = 50.0f;
 constexpr float kRowLabelSize = 12.0f;
 constexpr float kGridLabelSize = 10.0f;
 constexpr float kLegendDot = 9.0f;
-constexpr float kButtonHeight = 32.0f;
 constexpr float kCaptionSize = 13.0f;
 
 // Everything a frame's painting needs, worked out once.
@@ -53,21 +53,21 @@ auto first_at_or_after(const std::vector<T>& items, double t_ms)
 
 void edit_controls(TimelineView& view, const TimeAxis& axis, float plot_width)
 {
-    CentredRow row(kButtonHeight);
+    CentredRow row(ui::kMinInteractive);
     auto caption = [&](std::string_view text) {
         row.next(kCaptionSize);
         ui::semibold_text(text);
         row.after_item();
     };
     caption("Zoom");
-    row.next(kButtonHeight);
+    row.next(ui::kMinInteractive);
     double zoom = view.px_per_s;
     const ui::Response zoomed = ui::slider("zoom", zoom, kMinZoom, kMaxZoom, " px/s", ui::SliderOptions{0, true});
     if (zoomed.changed) view.px_per_s = settle_zoom(zoom, view.px_per_s);
     row.after(zoomed.max.x);
 
     caption("Position");
-    row.next(kButtonHeight);
+    row.next(ui::kMinInteractive);
     double start = view.start_s;
     const ui::Response moved = ui::slider("position", start, axis.start_s, last_start(axis, plot_width, view.px_per_s),
                                           " s", ui::SliderOptions{2, false});
@@ -75,7 +75,7 @@ void edit_controls(TimelineView& view, const TimeAxis& axis, float plot_width)
         view.start_s = clamp_start(std::isfinite(start) ? start : view.start_s, axis, plot_width, view.px_per_s);
     row.after(moved.max.x);
 
-    row.next(kButtonHeight);
+    row.next(ui::kMinInteractive);
     if (ui::plain_button("Reset").clicked) reset_timeline(view, axis);
     row.end();
 }
@@ -333,12 +333,9 @@ TimelinePlot draw_timeline(const TimelineInputs& in, TimelineView& view)
     dl->AddLine(ImVec2(plot.plot_left, plot.area.Min.y), ImVec2(plot.plot_left, plot.area.Max.y), p.border_strong);
     dl->PopClipRect();
 
+    // The plot is still the last item, so the hover text is the area's.
     if (hovered) {
-        if (const auto text = hover_text(plot, view, in, io.MousePos)) {
-            ImGui::BeginTooltip();
-            ImGui::TextUnformatted(text->c_str());
-            ImGui::EndTooltip();
-        }
+        if (const auto text = hover_text(plot, view, in, io.MousePos)) ui::hover_text(*text);
     }
 
     ui::semibold_text("Drag to pan or scroll to zoom. Hover for hit details. Taller marks mean stronger hits. "

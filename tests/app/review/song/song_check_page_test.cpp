@@ -6,6 +6,8 @@
 
 #include "app/review/review_page_fixture.h"
 #include "app/review/song/song_check_figures.h"
+#include "design/card.h"
+#include "design/palette.h"
 
 namespace stickwise {
 namespace {
@@ -92,6 +94,26 @@ TEST_F(SongCheckPage, TimesOpenTheTimelineASecondBefore)
     EXPECT_EQ(page.state.timeline.results_view, ResultsView::Timeline);
 }
 
+TEST_F(SongCheckPage, ListRowsShowTheirWholeTextOnHover)
+{
+    page.use_demo();
+    const SongCheckResult& result = page.state.song_check->value();
+    const PossibleMistake& first = result.mistakes[0];
+    const std::string button = time_button_text(result.analysis.hits[first.hit].t_ms / 1000.0);
+    auto tooltip_shown = [&] {
+        page.frame();
+        const ImGuiWindow* tooltip = ImGui::FindWindowByName("##Tooltip_00");
+        return tooltip && tooltip->Active;
+    };
+    EXPECT_FALSE(tooltip_shown());
+    const auto rect = page.gui.item_rect(button);
+    ASSERT_TRUE(rect);
+    // Over the row's text, which fits the row: the tooltip repeats it all the same.
+    page.gui.mouse_move({rect->max.x + 60.0f, rect->center().y});
+    page.frame();
+    EXPECT_TRUE(tooltip_shown());
+}
+
 TEST_F(SongCheckPage, FiguresOfTheDemo)
 {
     page.use_demo();
@@ -116,6 +138,30 @@ TEST_F(SongCheckPage, BothCauseMapsEmpty)
     EXPECT_NE(text.find("None detected", first + 1), std::string::npos);
     EXPECT_EQ(text.find("These strokes are included"), std::string::npos);
     EXPECT_FLOAT_EQ(cause_card_height(0, 0), 1 * 44.0f + 24.0f);
+}
+
+TEST(CauseCards, TakeOneHeightWhateverTheirEntriesAndThePageSpacing)
+{
+    // The page area lays items out 12 px apart; the cards' rows keep their own 44 px step.
+    const struct { size_t misses; size_t extras; } cases[] = {{0, 0}, {4, 3}, {1, 4}, {6, 0}};
+    test::ImGuiHarness gui({1000.0f, 1200.0f});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.misses << " / " << c.extras);
+        std::array<size_t, kMissCauseLabels.size()> misses{};
+        std::array<size_t, kExtraCauseLabels.size()> extras{};
+        for (size_t i = 0; i < c.misses; ++i) misses[i] = i + 1;
+        for (size_t i = 0; i < c.extras; ++i) extras[i] = 2 * i + 1;
+        std::array<float, 2> heights{};
+        gui.frame(test::in_window([&] {
+            ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {ImGui::GetStyle().ItemSpacing.x, 12.0f});
+            heights = cause_cards(misses, extras, ui::apply_palette(false));
+            ImGui::PopStyleVar();
+        }));
+        const ui::Margin margin = ui::card_frame().margin;
+        const float expected = cause_card_height(c.misses, c.extras) + margin.top + margin.bottom;
+        EXPECT_FLOAT_EQ(heights[0], expected);
+        EXPECT_FLOAT_EQ(heights[1], expected);
+    }
 }
 
 }  // namespace
