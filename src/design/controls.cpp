@@ -104,12 +104,17 @@ template <typename T>
 Response drag_scalar(std::string_view id, ImGuiDataType type, T& value, float speed, T min, T max, const char* format,
                      float width)
 {
+    const std::string label = hidden_label(id);
+    // While it is being dragged its number takes the pressed look's `accent`.
+    const bool pressed = GImGui->ActiveId != 0 && GImGui->ActiveId == ImGui::GetID(label.c_str());
+    if (pressed) ImGui::PushStyleColor(ImGuiCol_Text, ui_palette().accent.vec4());
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {8.0f, (kMinInteractive - ImGui::GetFontSize()) * 0.5f});
     ImGui::SetNextItemWidth(width);
     T v = value;
-    const bool changed = ImGui::DragScalar(hidden_label(id).c_str(), type, &v, speed, &min, &max, format,
+    const bool changed = ImGui::DragScalar(label.c_str(), type, &v, speed, &min, &max, format,
                                            ImGuiSliderFlags_AlwaysClamp);
     ImGui::PopStyleVar();
+    if (pressed) ImGui::PopStyleColor();
     if (changed) value = v;
     if (ImGui::IsItemHovered()) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
     return outline_last_item(id, changed);
@@ -129,7 +134,7 @@ Response drag_double(std::string_view id, double& value, double speed, double mi
     return drag_scalar<double>(id, ImGuiDataType_Double, value, static_cast<float>(speed), min, max, f.c_str(), width);
 }
 
-bool collapsing_section(std::string_view label, bool default_open)
+bool collapsing_section(std::string_view label, bool default_open, float text_px)
 {
     ImGuiWindow* window = ImGui::GetCurrentWindow();
     if (window->SkipItems) return false;
@@ -152,7 +157,7 @@ bool collapsing_section(std::string_view label, bool default_open)
     dl->AddRect(bb.Min, bb.Max, look.outline, kWidgetRadius, ImDrawFlags_None, 1.0f);
     const float cy = bb.GetCenter().y;
     paint_icon(dl, open ? IconKind::ChevronDown : IconKind::ChevronRight, {bb.Min.x + 19.0f, cy}, 16.0f, look.text);
-    draw_text_centered_y(dl, semibold_font(14.0f), bb.Min.x + 34.0f, cy, look.text, visible_label(label));
+    draw_text_centered_y(dl, semibold_font(text_px), bb.Min.x + 34.0f, cy, look.text, visible_label(label));
     return open;
 }
 
@@ -171,12 +176,11 @@ bool selectable_entry(std::string_view label, bool selected, std::optional<Color
     const Response r = interact(bb, id, label, true);
     if (selected) ImGui::SetItemDefaultFocus();
     ImDrawList* dl = window->DrawList;
-    if (selected) {
-        dl->AddRectFilled(bb.Min, bb.Max, p.accent_fill, 6.0f);
-    } else if (r.hovered || r.focused) {
-        dl->AddRectFilled(bb.Min, bb.Max, tint(p, p.accent), 6.0f);
-    }
-    const Color text = selected ? kWhite : color.value_or(p.text);
+    const bool hot = r.hovered || r.focused || r.held;
+    const WidgetLook look = control_look(p, true, r.hovered, r.focused, r.held);
+    if (selected || hot) dl->AddRectFilled(bb.Min, bb.Max, selected ? p.accent_fill : look.fill, kWidgetRadius);
+    if (hot) dl->AddRect(bb.Min, bb.Max, look.outline, kWidgetRadius, ImDrawFlags_None, 1.0f);
+    const Color text = selected ? kWhite : r.held ? look.text : color.value_or(p.text);
     draw_text_centered_y(dl, font, bb.Min.x + 8.0f, bb.GetCenter().y, text, shown);
     if (r.clicked && (window->Flags & ImGuiWindowFlags_Popup)) ImGui::CloseCurrentPopup();
     return r.clicked;

@@ -31,10 +31,12 @@ Response drag_u8(std::string_view id, uint8_t& value, uint8_t min, uint8_t max, 
 Response drag_double(std::string_view id, double& value, double speed, double min, double max,
                      std::string_view format, float width = 90.0f);
 
-// A section header that opens and closes the content below; returns whether it is open.
-bool collapsing_section(std::string_view label, bool default_open = false);
+// A section header that opens and closes the content below; returns whether it is open. Its text is
+// semibold at `text_px`.
+bool collapsing_section(std::string_view label, bool default_open = false, float text_px = 14.0f);
 
-// An entry of a list or a combo box: `accent_fill` with white text when selected. True on a click.
+// An entry of a list or a combo box: `accent_fill` with white text when selected, the hovered look
+// (outlined in `accent`) under the pointer or keyboard focus. True on a click.
 bool selectable_entry(std::string_view label, bool selected, std::optional<Color> color = std::nullopt);
 
 // A link in `accent`, underlined while hovered.

@@ -98,7 +98,7 @@ void install_style(ImGuiContext& context, bool reduce_motion, const Palette& p)
     c[ImGuiCol_TableBorderStrong] = p.border.vec4();
     c[ImGuiCol_TableBorderLight] = p.border.vec4();
     c[ImGuiCol_TableRowBg] = Color{0, 0, 0, 0}.vec4();
-    c[ImGuiCol_TableRowBgAlt] = p.control.with_alpha(120).vec4();
+    c[ImGuiCol_TableRowBgAlt] = p.control.vec4();  // the faint background
     c[ImGuiCol_ResizeGrip] = Color{0, 0, 0, 0}.vec4();
     c[ImGuiCol_ModalWindowDimBg] = p.text.with_alpha(p.dark ? 150 : 90).vec4();
 

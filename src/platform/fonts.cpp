@@ -28,7 +28,7 @@ constexpr ImWchar kGlyphRanges[] = {
 constexpr BakedFont kBaked[] = {
     {kProportionalFamily, 12.0f}, {kProportionalFamily, 13.0f}, {kProportionalFamily, 13.5f},
     {kProportionalFamily, 14.0f}, {kProportionalFamily, 14.5f},
-    {kMonospaceFamily, 10.0f},    {kMonospaceFamily, 13.0f},
+    {kMonospaceFamily, 10.0f},    {kMonospaceFamily, 13.0f},    {kMonospaceFamily, 14.0f},
     {kSemiboldFamily, 11.0f},     {kSemiboldFamily, 12.5f},     {kSemiboldFamily, 13.0f},
     {kSemiboldFamily, 14.0f},     {kSemiboldFamily, 15.0f},     {kSemiboldFamily, 16.0f},
     {kSemiboldFamily, 17.0f},

@@ -193,7 +193,7 @@ private:
         ImGui::SameLine();
         drag_double("speed", speed_, 1.0, 10.0, 400.0, "%.0f%%");
         slider("retrigger", retrigger_, 10.0, 80.0, " ms");
-        if (collapsing_section("Collapsing section", true)) weak_label("Its content.");
+        if (collapsing_section("Collapsing section", true, 15.0f)) weak_label("Its content.");  // as on Help
         collapsing_section("Closed section");
         divider();
         section_heading(IconKind::Gear, "Setting rows");

@@ -290,6 +290,60 @@ TEST_F(Widgets, PercentRowShowsWholePercentAndWritesOnlyWhenMoved)
     EXPECT_DOUBLE_EQ(ratio, 0.10);
 }
 
+TEST_F(Widgets, ListEntriesAndDragValuesTakeTheLookOfTheirState)
+{
+    const Palette& p = apply_palette(false);
+    Box entry_outline, entry_fill, number;
+    uint8_t threshold = 40;
+    const auto body = in_window([&] {
+        const Ink entry([&] { selectable_entry("Port", false); });
+        entry_outline = entry.of(p.accent);
+        entry_fill = entry.of(tint(p, p.accent));
+        const Ink drag([&] { drag_u8("threshold", threshold, 0, 127); });
+        const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+        // The number, not the outline along the edges.
+        number = drag.of(p.accent, [&](ImVec2 v) { return v.x > min.x + 4 && v.x < max.x - 4 && v.y > min.y + 4 && v.y < max.y - 4; });
+    });
+    gui.frame(body);
+    EXPECT_TRUE(entry_outline.empty());
+    EXPECT_TRUE(entry_fill.empty());
+    gui.mouse_move(gui.item_rect("Port")->center());
+    gui.frame(body);
+    EXPECT_FALSE(entry_outline.empty());  // hovered: the tint, outlined in accent
+    EXPECT_FALSE(entry_fill.empty());
+    EXPECT_TRUE(number.empty());
+    gui.mouse_move(gui.item_rect("threshold")->center());
+    gui.mouse_down();
+    gui.frame(body);
+    gui.frame(body);
+    EXPECT_FALSE(number.empty());  // pressed: the number in accent
+    gui.mouse_up();
+    gui.frame(body);
+    gui.frame(body);
+    EXPECT_TRUE(number.empty());
+}
+
+TEST_F(Widgets, ASectionHeaderIsSemiboldAtItsSize)
+{
+    const Palette& p = apply_palette(false);
+    const std::string_view question = "Why does my snare double trigger?";
+    float default_w = 0.0f, large_w = 0.0f;
+    frame([&] {
+        const auto title_width = [&](float text_px) {
+            const float left = ImGui::GetCursorScreenPos().x + 30.0f;  // past the chevron
+            const Ink ink([&] { collapsing_section(question, false, text_px); });
+            const Box b = ink.of(p.text, [&](ImVec2 v) { return v.x > left; });
+            return b.max.x - b.min.x;
+        };
+        default_w = title_width(14.0f);
+        // The page's font does not change it.
+        const ScopedFont font(regular_font(12.0f));
+        large_w = title_width(15.0f);
+    });
+    EXPECT_NEAR(default_w, width_of(semibold_font(14.0f), question), 2.0f);
+    EXPECT_NEAR(large_w, width_of(semibold_font(15.0f), question), 2.0f);
+}
+
 TEST_F(Widgets, SegmentedControlSetsItsValueByClick)
 {
     bool value = false;

@@ -46,12 +46,7 @@ void common_questions()
     const ui::Card card("common_questions");
     ui::section_heading(ui::IconKind::Info, "Common questions");
     for (const HelpQuestion& q : help_questions()) {
-        bool open = false;
-        {
-            const ui::ScopedFont font(ui::semibold_font(15.0f));
-            open = ui::collapsing_section(q.question);
-        }
-        if (open) wrapped_label(q.answer);
+        if (ui::collapsing_section(q.question, false, 15.0f)) wrapped_label(q.answer);
     }
 }
 

@@ -155,6 +155,33 @@ TEST_F(BindingsPageFixture, ForgetOnlyNotesWithoutHitsFromSettingsAndLiveCounts)
     EXPECT_EQ(all("lane").size(), 4u);
 }
 
+TEST_F(BindingsPageFixture, HoverTexts)
+{
+    gui.frame(page());
+    ASSERT_TRUE(grid());
+    const float kick_row = all("lane")[0].center().y;
+    const float name_left = grid()->Columns[1].MinX;
+    const struct {
+        const char* what;
+        ImVec2 at;
+        const char* text;
+    } cases[] = {
+        {"the kick's name", {name_left + 8.0f, kick_row}, "12 recorded hits · Median velocity 87"},
+        {"its own threshold", all("##own")[0].center(), "Use a separate velocity threshold for this note"},
+        {"forget the snare", all("×")[0].center(), "Forget this note"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gui.mouse_move(c.at);
+        gui.frame(page());
+        gui.frame(page());  // a tooltip takes its text's size a frame after it opens
+        const ImGuiWindow* tip = ImGui::FindWindowByName("##Tooltip_00");
+        ASSERT_TRUE(tip && tip->Active);
+        const ImVec2 text = ImGui::CalcTextSize(c.text, nullptr, false, ImGui::GetFontSize() * 24.0f);
+        EXPECT_FLOAT_EQ(tip->ContentSize.x, text.x);  // the toolkit keeps no text of a tooltip, only its size
+    }
+}
+
 TEST_F(BindingsPageFixture, ResetLanesAfterConfirming)
 {
     state.settings.notes[44].lane = Lane::YellowCym;
