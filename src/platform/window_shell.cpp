@@ -2,6 +2,7 @@
 #include "platform/window_shell.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <chrono>
 #include <cstring>
 
@@ -80,6 +81,28 @@ std::string glfw_error_text()
     const char* description = nullptr;
     glfwGetError(&description);
     return description ? description : "unknown error";
+}
+
+// The monitor's scale for the window (1.5 on a monitor set to 150 %), and 1 where the system says
+// nothing sensible.
+float content_scale(GLFWwindow* window)
+{
+    float sx = 1.0f, sy = 1.0f;
+    glfwGetWindowContentScale(window, &sx, &sy);
+    return sx > 0.0f && sx == sy ? sx : 1.0f;
+}
+
+// On a scaled monitor the toolkit keeps the sizes the pages give in logical pixels, mouse
+// included, and draws them into the window's real pixels (the program declares itself aware of
+// the monitor's scale, so the system does not stretch the window).
+void scale_to_monitor(GLFWwindow* window)
+{
+    const float scale = content_scale(window);
+    if (scale == 1.0f) return;
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(io.DisplaySize.x / scale, io.DisplaySize.y / scale);
+    io.DisplayFramebufferScale = ImVec2(io.DisplayFramebufferScale.x * scale, io.DisplayFramebufferScale.y * scale);
+    if (io.MousePos.x != -FLT_MAX) io.MousePos = ImVec2(io.MousePos.x / scale, io.MousePos.y / scale);
 }
 
 Screenshot read_pixels(int width, int height)
@@ -187,11 +210,15 @@ Result<Unit> run_window_shell(const WindowOptions& options, const CreateApplicat
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
     glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+    // The inner size is in logical pixels: larger on a scaled monitor.
+    glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
     glfwWindowHintString(GLFW_X11_CLASS_NAME, options.app_name.c_str());
     glfwWindowHintString(GLFW_X11_INSTANCE_NAME, options.app_name.c_str());
     Window window(glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr, nullptr));
     if (!window.get()) return make_error(fmt::format("couldn't open a window with OpenGL 3.3: {}", glfw_error_text()));
-    glfwSetWindowSizeLimits(window.get(), options.min_width, options.min_height, GLFW_DONT_CARE, GLFW_DONT_CARE);
+    const float scale = content_scale(window.get());
+    glfwSetWindowSizeLimits(window.get(), static_cast<int>(options.min_width * scale),
+                            static_cast<int>(options.min_height * scale), GLFW_DONT_CARE, GLFW_DONT_CARE);
     glfwMakeContextCurrent(window.get());
     glfwSwapInterval(1);
 
@@ -238,6 +265,7 @@ Result<Unit> run_window_shell(const WindowOptions& options, const CreateApplicat
 
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplGlfw_NewFrame();
+        scale_to_monitor(window.get());
         ImGui::NewFrame();
         attach_frame(&frame);
         app->update(frame);
