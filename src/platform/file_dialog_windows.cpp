@@ -77,8 +77,8 @@ DialogResult run_dialog(bool save, const FileFilter& filter, std::string_view pr
     if (FAILED(hr)) return failed(hr);
 
     const std::wstring name = widen(filter.name);
-    const std::wstring spec = patterns(filter);
-    const COMDLG_FILTERSPEC types[] = {{name.c_str(), spec.c_str()}};
+    const std::wstring pattern_list = patterns(filter);
+    const COMDLG_FILTERSPEC types[] = {{name.c_str(), pattern_list.c_str()}};
     DWORD options = 0;
     dialog->GetOptions(&options);
     options |= FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST | (save ? FOS_OVERWRITEPROMPT : FOS_FILEMUSTEXIST);
