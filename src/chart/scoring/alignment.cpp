@@ -86,11 +86,16 @@ double fine_offset(std::span<const LaneHit> hits, std::span<const ChartNote> not
     std::array<std::vector<double>, kKindIndexCount> kind_times;
     for (const ChartNote& n : notes) kind_times[kind_index(n.lane, pro_drums)].push_back(n.t_ms);
 
+    // The hits come in time order, so each kind's first note at or after the hit only moves forward.
+    std::array<size_t, kKindIndexCount> next{};
     std::vector<double> residuals;
     for (const LaneHit& hit : hits) {
         const double p = hit.t_ms - coarse;
-        const std::vector<double>& times = kind_times[kind_index(hit.lane, pro_drums)];
-        const auto at = std::lower_bound(times.begin(), times.end(), p);
+        const size_t kind = kind_index(hit.lane, pro_drums);
+        const std::vector<double>& times = kind_times[kind];
+        size_t& i = next[kind];
+        while (i < times.size() && times[i] < p) ++i;
+        const auto at = times.begin() + static_cast<std::ptrdiff_t>(i);
         const double* nearest = nullptr;
         // The earlier note wins an equal distance, so look below p first.
         if (at != times.begin() && *(at - 1) >= p - kFineReachMs) nearest = &*(at - 1);
