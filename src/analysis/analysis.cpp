@@ -209,28 +209,26 @@ private:
 
 std::vector<MissingHit> find_missing(const std::vector<Hit>& hits, const Flagger& flagger)
 {
-    // The clean hits of every pad, in time order, gathered in one pass over the take: each pad's
-    // times and notes sit where its members sit in the pad lists.
     const GroupedHits& members = flagger.pads().members;
-    const auto& slot_of_note = flagger.pads().slot_of_note;
-    std::vector<double> times(hits.size());
-    std::vector<uint8_t> notes(hits.size());
-    std::array<size_t, kPadSlots> clean_count{};
-    for (size_t i = 0; i < hits.size(); ++i) {
-        if (!flagger.clean(i)) continue;
-        const size_t slot = slot_of_note[hits[i].note];
-        const size_t at = members.start(slot) + clean_count[slot]++;
-        times[at] = hits[i].t_ms;
-        notes[at] = hits[i].note;
-    }
-
     std::vector<MissingHit> missing;
+    std::vector<double> times;
+    std::vector<uint8_t> notes;
     const size_t pedal = pad_slot(kHiHatPedalNote);
     for (size_t slot = 0; slot < kPadSlots; ++slot) {
-        const size_t n = clean_count[slot];
-        if (slot == pedal || n < kMinCleanForMissing) continue;
-        const double* t = times.data() + members.start(slot);
-        const uint8_t* note = notes.data() + members.start(slot);
+        const std::span<const uint32_t> pad = members.of(slot);
+        if (slot == pedal || pad.size() < kMinCleanForMissing) continue;
+        // The pad's clean hits, in time order.
+        times.clear();
+        notes.clear();
+        for (uint32_t i : pad) {
+            if (!flagger.clean(i)) continue;
+            times.push_back(hits[i].t_ms);
+            notes.push_back(hits[i].note);
+        }
+        const size_t n = times.size();
+        if (n < kMinCleanForMissing) continue;
+        const double* t = times.data();
+        const uint8_t* note = notes.data();
         // d(k): the interval after clean hit k.
         const auto d = [&](size_t k) { return t[k + 1] - t[k]; };
         for (size_t k = kMissingSide; k + kMissingSide + 1 < n; ++k) {
