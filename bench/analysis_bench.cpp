@@ -134,7 +134,8 @@ void BM_AnalyzeTake(benchmark::State& state)
         benchmark::DoNotOptimize(result.findings.data());
     }
     const auto result = stickwise::analyze_take(take, settings);
-    const auto flagged = std::count_if(result.flags.begin(), result.flags.end(), [](const auto& f) { return !f.empty(); });
+    size_t flagged = 0;
+    for (size_t hit = 0; hit < result.flags.size(); ++hit) flagged += !result.flags[hit].empty();
     state.SetComplexityN(state.range(0));
     state.counters["take_min"] = take.elapsed_ms / 60000.0;
     state.counters["flagged"] = static_cast<double>(flagged);

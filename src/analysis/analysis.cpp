@@ -6,6 +6,7 @@
 #include <cmath>
 #include <compare>
 #include <optional>
+#include <utility>
 
 #include "analysis/findings_context.h"
 #include "analysis/grouped_hits.h"
@@ -74,9 +75,8 @@ struct PadLists {
 
 class Flagger {
 public:
-    Flagger(AnalysisResult& result, const Settings& settings, const NoteTable& notes)
-        : hits_(result.hits), flags_(result.flags), settings_(settings), notes_(notes), pads_(result.hits),
-          found_(result.hits.size(), 0)
+    Flagger(const std::vector<Hit>& hits, const Settings& settings, const NoteTable& notes)
+        : hits_(hits), settings_(settings), notes_(notes), pads_(hits), found_(hits.size(), 0)
     {
         for (const Hit& hit : hits_) velocities_.add(hit.note, hit.velocity);
         p90_ = p90_of(velocities_);
@@ -112,12 +112,13 @@ public:
     // Velocities of all hits of each note.
     const NoteHistograms& velocities() const { return velocities_; }
     std::span<const uint8_t> flag_bits() const { return found_; }
+    FlagLists flag_lists() const { return FlagLists(hits_.size(), flags_); }
 
 private:
     void add(size_t i, Flag flag)
     {
         found_[i] = static_cast<uint8_t>(found_[i] | flag_bit(flag.kind));
-        flags_[i].push_back(flag);
+        flags_.emplace_back(i, flag);
     }
 
     // j is the earlier hit of the pair.
@@ -197,7 +198,7 @@ private:
     }
 
     const std::vector<Hit>& hits_;
-    std::vector<std::vector<Flag>>& flags_;
+    std::vector<std::pair<size_t, Flag>> flags_;  // in the order found, with the hit of each
     const Settings& settings_;
     const NoteTable& notes_;
     PadLists pads_;
@@ -208,28 +209,26 @@ private:
 
 std::vector<MissingHit> find_missing(const std::vector<Hit>& hits, const Flagger& flagger)
 {
-    // The clean hits of every pad, in time order, gathered in one pass over the take: each pad's
-    // times and notes sit where its members sit in the pad lists.
     const GroupedHits& members = flagger.pads().members;
-    const auto& slot_of_note = flagger.pads().slot_of_note;
-    std::vector<double> times(hits.size());
-    std::vector<uint8_t> notes(hits.size());
-    std::array<size_t, kPadSlots> clean_count{};
-    for (size_t i = 0; i < hits.size(); ++i) {
-        if (!flagger.clean(i)) continue;
-        const size_t slot = slot_of_note[hits[i].note];
-        const size_t at = members.start(slot) + clean_count[slot]++;
-        times[at] = hits[i].t_ms;
-        notes[at] = hits[i].note;
-    }
-
     std::vector<MissingHit> missing;
+    std::vector<double> times;
+    std::vector<uint8_t> notes;
     const size_t pedal = pad_slot(kHiHatPedalNote);
     for (size_t slot = 0; slot < kPadSlots; ++slot) {
-        const size_t n = clean_count[slot];
-        if (slot == pedal || n < kMinCleanForMissing) continue;
-        const double* t = times.data() + members.start(slot);
-        const uint8_t* note = notes.data() + members.start(slot);
+        const std::span<const uint32_t> pad = members.of(slot);
+        if (slot == pedal || pad.size() < kMinCleanForMissing) continue;
+        // The pad's clean hits, in time order.
+        times.clear();
+        notes.clear();
+        for (uint32_t i : pad) {
+            if (!flagger.clean(i)) continue;
+            times.push_back(hits[i].t_ms);
+            notes.push_back(hits[i].note);
+        }
+        const size_t n = times.size();
+        if (n < kMinCleanForMissing) continue;
+        const double* t = times.data();
+        const uint8_t* note = notes.data();
         // d(k): the interval after clean hit k.
         const auto d = [&](size_t k) { return t[k + 1] - t[k]; };
         for (size_t k = kMissingSide; k + kMissingSide + 1 < n; ++k) {
@@ -316,6 +315,25 @@ std::vector<NoteStats> note_statistics(const AnalysisResult& result, const Flagg
 
 }  // namespace
 
+FlagLists::FlagLists(std::span<const std::vector<Flag>> lists)
+{
+    for (const std::vector<Flag>& list : lists) {
+        flags_.insert(flags_.end(), list.begin(), list.end());
+        ends_.push_back(flags_.size());
+    }
+}
+
+FlagLists::FlagLists(size_t hits, std::span<const std::pair<size_t, Flag>> found)
+    : flags_(found.size()), ends_(hits, 0)
+{
+    // Count each hit's flags, turn the counts into starts, then fill each list in order; each
+    // start has then moved on to its list's end.
+    for (const auto& [hit, flag] : found) ++ends_[hit];
+    size_t start = 0;
+    for (size_t& end : ends_) end = std::exchange(start, start + end);
+    for (const auto& [hit, flag] : found) flags_[ends_[hit]++] = flag;
+}
+
 uint8_t percentile_pick(std::span<const uint8_t> sorted, double q)
 {
     if (sorted.empty()) return 0;
@@ -347,11 +365,10 @@ AnalysisResult analyze_take(const Recording& take, const Settings& settings, con
 {
     AnalysisResult result;
     result.hits = hits_of_recording(take);
-    result.flags.resize(result.hits.size());
-
-    Flagger flagger(result, settings, notes);
+    Flagger flagger(result.hits, settings, notes);
     flagger.pair_pass();
     flagger.per_hit_pass();
+    result.flags = flagger.flag_lists();
     result.missing = find_missing(result.hits, flagger);
     count_events(take, result);
     NoteHistograms clean;

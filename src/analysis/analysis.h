@@ -4,7 +4,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "analysis/finding.h"
@@ -25,6 +27,33 @@ struct Flag {
     double gap_ms = 0.0;    // Double, ZoneDouble, Crosstalk: later minus earlier
 
     friend bool operator==(const Flag&, const Flag&) = default;
+};
+
+// Every hit's flags, each hit's in the order found, in one array: a take has few flagged hits
+// among many, and a list of its own for each hit cost an allocation per flagged hit.
+class FlagLists {
+public:
+    FlagLists() = default;
+    // The lists of hits 0, 1, ... in turn.
+    FlagLists(std::initializer_list<std::vector<Flag>> lists) : FlagLists(std::span(lists.begin(), lists.size())) {}
+    explicit FlagLists(std::span<const std::vector<Flag>> lists);
+    // `hits` lists, from flags in the order found, each with the index of its hit.
+    FlagLists(size_t hits, std::span<const std::pair<size_t, Flag>> found);
+
+    // The number of hits.
+    size_t size() const { return ends_.size(); }
+    bool empty() const { return ends_.empty(); }
+    std::span<const Flag> operator[](size_t hit) const
+    {
+        const size_t begin = hit == 0 ? 0 : ends_[hit - 1];
+        return std::span<const Flag>(flags_).subspan(begin, ends_[hit] - begin);
+    }
+
+    friend bool operator==(const FlagLists&, const FlagLists&) = default;
+
+private:
+    std::vector<Flag> flags_;
+    std::vector<size_t> ends_;  // where each hit's list ends in flags_
 };
 
 inline constexpr int kFlagKindCount = 5;
@@ -67,7 +96,7 @@ struct MissingHit {
 
 struct AnalysisResult {
     std::vector<Hit> hits;                 // ascending by time
-    std::vector<std::vector<Flag>> flags;  // one list per hit, in the order found
+    FlagLists flags;                       // one list per hit, in the order found
     std::vector<NoteStats> note_stats;     // ascending by note
     std::vector<Finding> findings;         // most severe first
     std::vector<MissingHit> missing;       // ascending by expected time

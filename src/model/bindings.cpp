@@ -70,10 +70,16 @@ HitWindow hit_window_for_game(const Settings& settings)
 std::vector<Hit> hits_of_recording(const Recording& recording)
 {
     const auto is_hit = [](const MidiEv& ev) { return ev.kind == MidiKind::NoteOn; };
-    std::vector<Hit> hits;
-    hits.reserve(static_cast<size_t>(std::count_if(recording.events.begin(), recording.events.end(), is_hit)));
-    for (const MidiEv& ev : recording.events)
-        if (is_hit(ev)) hits.push_back(Hit{ev.t_ms, ev.d1, ev.d2, ev.ch});
+    const auto count = static_cast<size_t>(std::count_if(recording.events.begin(), recording.events.end(), is_hit));
+    // Every event is written to the next free place and only a hit keeps it there: note-ons and
+    // note-offs interleave too irregularly for a branch to guess. Hence one spare place at the end.
+    std::vector<Hit> hits(count + 1);
+    size_t kept = 0;
+    for (const MidiEv& ev : recording.events) {
+        hits[kept] = Hit{ev.t_ms, ev.d1, ev.d2, ev.ch};
+        kept += is_hit(ev) ? 1 : 0;
+    }
+    hits.pop_back();
     // Total order, so that a stray NaN from a file still sorts somewhere definite.
     const auto earlier = [](const Hit& a, const Hit& b) { return std::is_lt(std::strong_order(a.t_ms, b.t_ms)); };
     if (!std::is_sorted(hits.begin(), hits.end(), earlier)) std::stable_sort(hits.begin(), hits.end(), earlier);

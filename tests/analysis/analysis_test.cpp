@@ -24,6 +24,9 @@ constexpr uint8_t kKick = 36, kSnare = 38, kSnareRim = 40, kCrossStick = 37, kTo
 
 Flag pair_flag(FlagKind kind, size_t other, double gap) { return Flag{kind, 0, other, gap}; }
 
+// A hit's flags as a list the cases compare with.
+Flags flags_of(const AnalysisResult& r, size_t hit) { return Flags(r.flags[hit].begin(), r.flags[hit].end()); }
+
 TEST(PairPass, DoubleWindowIsStrict)
 {
     const struct { double gap; Flags later; } cases[] = {
@@ -34,17 +37,17 @@ TEST(PairPass, DoubleWindowIsStrict)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gap);
         const auto r = analyze_take(TakeBuilder().hit(0.0, kSnare).hit(c.gap, kSnare, 60).build(), Settings{});
-        EXPECT_EQ(r.flags[0], Flags{});
-        EXPECT_EQ(r.flags[1], c.later);
+        EXPECT_EQ(flags_of(r, 0), Flags{});
+        EXPECT_EQ(flags_of(r, 1), c.later);
     }
 }
 
 TEST(PairPass, EachDoubleIsAgainstTheNearestEarlierHit)
 {
     const auto r = analyze_take(TakeBuilder().at(kSnare, {0.0, 10.0, 20.0}).build(), Settings{});
-    EXPECT_EQ(r.flags[0], Flags{});
-    EXPECT_EQ(r.flags[1], Flags{pair_flag(FlagKind::Double, 0, 10.0)});
-    EXPECT_EQ(r.flags[2], Flags{pair_flag(FlagKind::Double, 1, 10.0)});
+    EXPECT_EQ(flags_of(r, 0), Flags{});
+    EXPECT_EQ(flags_of(r, 1), Flags{pair_flag(FlagKind::Double, 0, 10.0)});
+    EXPECT_EQ(flags_of(r, 2), Flags{pair_flag(FlagKind::Double, 1, 10.0)});
 }
 
 TEST(PairPass, ZoneDoubleFlagsTheSofterHit)
@@ -61,7 +64,7 @@ TEST(PairPass, ZoneDoubleFlagsTheSofterHit)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(analyze_take(c.take.build(), Settings{}).flags, c.flags);
+        EXPECT_EQ(analyze_take(c.take.build(), Settings{}).flags, FlagLists(c.flags));
     }
 }
 
@@ -86,7 +89,7 @@ TEST(PairPass, CrosstalkVictimAndSource)
         const auto r = analyze_take(TakeBuilder().hit(0.0, c.n0, c.v0).hit(c.gap, c.n1, c.v1).build(), Settings{});
         std::vector<Flags> expected(2);
         if (c.victim) expected[*c.victim] = {pair_flag(FlagKind::Crosstalk, 1 - *c.victim, c.gap)};
-        EXPECT_EQ(r.flags, expected);
+        EXPECT_EQ(r.flags, FlagLists(expected));
     }
 }
 
@@ -135,14 +138,14 @@ TEST(PairPass, OneHitCollectsFlagsOfSeveralKinds)
 {
     const auto r = analyze_take(
         TakeBuilder().hit(0.0, kSnare, 100).hit(3.0, kTom1, 40).hit(10.0, kTom1, 20).build(), Settings{});
-    EXPECT_EQ(r.flags[2], (Flags{pair_flag(FlagKind::Double, 1, 7.0), pair_flag(FlagKind::Crosstalk, 0, 10.0)}));
+    EXPECT_EQ(flags_of(r, 2), (Flags{pair_flag(FlagKind::Double, 1, 7.0), pair_flag(FlagKind::Crosstalk, 0, 10.0)}));
 }
 
 TEST(PairPass, AGhostHasOneSourceTheNearest)
 {
     const auto r = analyze_take(
         TakeBuilder().hit(0.0, kSnare, 100).hit(5.0, kKick, 100).hit(10.0, kTom1, 20).build(), Settings{});
-    EXPECT_EQ(r.flags[2], Flags{pair_flag(FlagKind::Crosstalk, 1, 5.0)});
+    EXPECT_EQ(flags_of(r, 2), Flags{pair_flag(FlagKind::Crosstalk, 1, 5.0)});
 }
 
 TEST(PerHitPass, UnboundAndBelowThreshold)
@@ -164,7 +167,7 @@ TEST(PerHitPass, UnboundAndBelowThreshold)
         Settings s;
         s.game_vel_threshold = c.game;
         if (c.entry) s.notes[c.note] = *c.entry;
-        EXPECT_EQ(analyze_take(TakeBuilder().hit(0.0, c.note, c.velocity).build(), s).flags[0], c.flags);
+        EXPECT_EQ(flags_of(analyze_take(TakeBuilder().hit(0.0, c.note, c.velocity).build(), s), 0), c.flags);
     }
 }
 

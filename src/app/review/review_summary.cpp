@@ -34,7 +34,8 @@ ResultsCounts results_counts(const AnalysisResult& analysis)
     c.total_hits = analysis.hits.size();
     c.duration_ms = analysis.duration_ms;
     c.midi_notes = analysis.note_stats.size();
-    for (const std::vector<Flag>& flags : analysis.flags) {
+    for (size_t hit = 0; hit < analysis.flags.size(); ++hit) {
+        const std::span<const Flag> flags = analysis.flags[hit];
         if (flags.empty()) continue;
         ++c.flagged_hits;
         for (const Flag& f : flags) {

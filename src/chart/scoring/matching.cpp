@@ -68,15 +68,15 @@ std::vector<MatchedPair> match_notes(std::span<const PlacedNote> notes, std::spa
     std::array<std::optional<ChainTable>, kLaneCount> tables;
     std::vector<Pair> pairs;
 
-    auto time_less = [](const ScoredHit& h, double t) { return h.t_ms < t; };
-    auto less_time = [](double t, const ScoredHit& h) { return t < h.t_ms; };
+    // The notes come in time order, so each window's edges only move forward.
+    size_t first = 0;
+    size_t end = 0;
     for (size_t ni = 0; ni < notes.size(); ++ni) {
         const PlacedNote& note = notes[ni];
         const double c = note.t_ms;
-        const size_t first = static_cast<size_t>(
-            std::lower_bound(hits.begin(), hits.end(), c - window.early, time_less) - hits.begin());
-        const size_t end = static_cast<size_t>(
-            std::upper_bound(hits.begin(), hits.end(), c + window.late, less_time) - hits.begin());
+        while (first < hits.size() && hits[first].t_ms < c - window.early) ++first;
+        end = std::max(end, first);
+        while (end < hits.size() && !(c + window.late < hits[end].t_ms)) ++end;
         if (first >= end) continue;
 
         std::optional<ChainTable>& table = tables[static_cast<size_t>(match_group(note.lane, pro_drums))];

@@ -9,7 +9,7 @@
 
 namespace stickwise {
 
-bool has_pair_flag(const std::vector<Flag>& flags)
+bool has_pair_flag(std::span<const Flag> flags)
 {
     for (const Flag& f : flags)
         if (is_pair_flag(f.kind)) return true;

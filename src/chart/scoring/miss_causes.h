@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,7 @@ struct MissCandidate {
 };
 
 // A double, zone double or crosstalk flag: the kit sent the hit, the drummer did not strike it.
-bool has_pair_flag(const std::vector<Flag>& flags);
+bool has_pair_flag(std::span<const Flag> flags);
 
 // None when the hit explains nothing: a hi-hat pedal chick, a right-lane hit above the threshold,
 // or a soft or trigger-flagged hit on another lane.

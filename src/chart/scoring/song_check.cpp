@@ -73,7 +73,7 @@ std::pair<size_t, size_t> hits_between(const std::vector<T>& hits, double lo, do
     return {static_cast<size_t>(first - hits.begin()), static_cast<size_t>(last - hits.begin())};
 }
 
-ExtraCause extra_cause(const std::vector<Flag>& flags)
+ExtraCause extra_cause(std::span<const Flag> flags)
 {
     auto has = [&](FlagKind kind) {
         return std::any_of(flags.begin(), flags.end(), [&](const Flag& f) { return f.kind == kind; });

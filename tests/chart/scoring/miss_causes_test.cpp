@@ -9,7 +9,7 @@ AnalysisResult one_hit(uint8_t note, uint8_t velocity, std::vector<Flag> flags =
 {
     AnalysisResult a;
     a.hits.push_back(Hit{t_ms, note, velocity, 9});
-    a.flags.push_back(std::move(flags));
+    a.flags = {std::move(flags)};
     return a;
 }
 

@@ -18,7 +18,7 @@ protected:
     {
         // Ten seconds of one note: one row, an axis of 10.1 s.
         for (int i = 0; i < 40; ++i) analysis.hits.push_back(Hit{i * 250.0, 38, 90, 9});
-        analysis.flags.resize(analysis.hits.size());
+        analysis.flags = FlagLists(analysis.hits.size(), {});
         analysis.note_stats.push_back(NoteStats{});
         analysis.note_stats.back().note = 38;
         analysis.duration_ms = 9750;
@@ -101,7 +101,8 @@ TEST_F(Timeline, TheWheelZoomsAroundThePointerAndLeavesThePageWhereItIs)
 
 TEST_F(Timeline, HoverShowsTheNearestMark)
 {
-    analysis.flags[4] = {Flag{FlagKind::Double, 0, 3, 250.0}};
+    const std::pair<size_t, Flag> double_on_4[] = {{4, Flag{FlagKind::Double, 0, 3, 250.0}}};
+    analysis.flags = FlagLists(analysis.hits.size(), double_on_4);
     frame();
     const float plot_left = plot.min.x + 166.0f;
     const float row = plot.min.y + 18.0f;
