@@ -6,6 +6,7 @@ set -u
 program=$1
 size=$2
 shift 2
+. "$(dirname "$0")/smoke_verdict.sh"
 
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
@@ -23,27 +24,10 @@ out=$(HOME="$home" XDG_CONFIG_HOME="$home/config" APPDATA="$home/appdata" MESA_S
 status=$?
 
 fail=0
-expected="Stickwise demo passed: $size, MIDI analysis, song alignment and CSV export"
-if [ "$status" -ne 0 ]; then
-  echo "smoke run exited with status $status"
-  fail=1
-fi
-if [ "$out" != "$expected" ]; then
-  echo "standard output was: '$out'"
-  echo "expected:            '$expected'"
-  fail=1
-fi
+smoke_output_ok "$status" "$out" "$size" || fail=1
 for f in "$home/appdata/Stickwise/settings.json" "$home/config/Stickwise/settings.json"; do
-  if [ "$(cat "$f")" != "$(printf '%s' "$settings")" ] || [ "$(wc -c < "$f")" -ne "${#settings}" ]; then
-    echo "the smoke run changed $f"
-    fail=1
-  fi
+  file_unchanged "$f" "$settings" || fail=1
 done
-after=$(cd "$home" && find . | sort)
-if [ "$before" != "$after" ]; then
-  echo "the smoke run left files behind:"
-  diff <(echo "$before") <(echo "$after")
-  fail=1
-fi
+tree_unchanged "$before" "$(cd "$home" && find . | sort)" || fail=1
 [ "$fail" -eq 0 ] && echo "smoke run passed: $out"
 exit "$fail"

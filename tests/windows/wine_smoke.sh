@@ -9,6 +9,7 @@ program=$2
 size=$3
 shift 3
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../app/smoke_verdict.sh"
 
 folder="$prefix/drive_c/users/$(id -un)/AppData/Roaming/Stickwise"
 if [ ! -d "$(dirname "$folder")" ]; then
@@ -29,26 +30,9 @@ status=$?
 out=${out%$'\r'}
 
 fail=0
-expected="Stickwise demo passed: $size, MIDI analysis, song alignment and CSV export"
-if [ "$status" -ne 0 ]; then
-  echo "smoke run exited with status $status"
-  fail=1
-fi
-if [ "$out" != "$expected" ]; then
-  echo "standard output was: '$out'"
-  echo "expected:            '$expected'"
-  fail=1
-fi
-if [ "$(cat "$folder/settings.json")" != "$(printf '%s' "$settings")" ] || [ "$(wc -c <"$folder/settings.json")" -ne "${#settings}" ]; then
-  echo "the smoke run changed $folder/settings.json"
-  fail=1
-fi
-after=$(cd "$folder" && find . | sort)
-if [ "$before" != "$after" ]; then
-  echo "the smoke run left files behind:"
-  diff <(echo "$before") <(echo "$after")
-  fail=1
-fi
+smoke_output_ok "$status" "$out" "$size" || fail=1
+file_unchanged "$folder/settings.json" "$settings" || fail=1
+tree_unchanged "$before" "$(cd "$folder" && find . | sort)" || fail=1
 rm -rf "$folder"
 [ "$fail" -eq 0 ] && echo "smoke run under Wine passed: $out"
 exit "$fail"
