@@ -4,7 +4,4 @@
 if(NOT STICKWISE_TESTS OR WIN32)
   return()
 endif()
-add_executable(huge_file_tests tests/app/huge_files_itest.cpp ${STICKWISE_TEST_HELPERS})
-target_include_directories(huge_file_tests PRIVATE tests)
-target_link_libraries(huge_file_tests PRIVATE stickwise_app GTest::gtest GTest::gtest_main)
-gtest_discover_tests(huge_file_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+stickwise_integration_tests(NAME huge_file_tests LIB stickwise_app SOURCES tests/app/huge_files_itest.cpp)

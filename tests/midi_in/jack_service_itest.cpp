@@ -5,12 +5,9 @@
 #include <thread>
 
 #include "midi_in/connection.h"
+#include "midi_in/jack_leak_suppression.h"
 #include "midi_in/jack_server.h"
 #include "midi_in/midi_service.h"
-
-// libjack's metadata store (Berkeley DB) keeps a few blocks to the end of the process when a
-// client fails to open; they are not ours to free.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdb-5.3.so\n"; }
 
 namespace stickwise {
 namespace {

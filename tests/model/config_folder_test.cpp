@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/scoped_env.h"
+
 namespace stickwise {
 namespace {
 
@@ -22,11 +24,7 @@ TEST(SettingsPath, XdgFolderWithoutAppData)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.string());
-        const fs::path path = settings_path([&](const char* name) -> std::optional<std::string> {
-            auto it = c.env.find(name);
-            if (it == c.env.end()) return std::nullopt;
-            return it->second;
-        });
+        const fs::path path = settings_path(test::fake_env(c.env));
         EXPECT_EQ(path, c.path);
     }
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/scoped_env.h"
+
 namespace stickwise {
 namespace {
 
@@ -21,11 +23,7 @@ TEST(SettingsPath, OnlyAppDataCounts)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.string());
-        const fs::path path = settings_path([&](const char* name) -> std::optional<std::string> {
-            auto it = c.env.find(name);
-            if (it == c.env.end()) return std::nullopt;
-            return it->second;
-        });
+        const fs::path path = settings_path(test::fake_env(c.env));
         EXPECT_EQ(path.native(), c.path.native());
     }
 }

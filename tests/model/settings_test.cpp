@@ -81,11 +81,7 @@ TEST(SettingsPath, FolderFromTheEnvironment)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.string());
-        const fs::path path = settings_path([&](const char* name) -> std::optional<std::string> {
-            auto it = c.env.find(name);
-            if (it == c.env.end()) return std::nullopt;
-            return it->second;
-        });
+        const fs::path path = settings_path(test::fake_env(c.env));
         EXPECT_EQ(path, c.path);
     }
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -12,6 +14,16 @@ namespace stickwise::test {
 
 // A null value removes the variable. Texts are UTF-8.
 void set_env(const char* name, const char* value);
+
+// A lookup over a fixed set of variables, for the functions that take the environment as a parameter.
+inline std::function<std::optional<std::string>(const char*)> fake_env(std::map<std::string, std::string> vars)
+{
+    return [vars = std::move(vars)](const char* name) -> std::optional<std::string> {
+        const auto it = vars.find(name);
+        if (it == vars.end()) return std::nullopt;
+        return it->second;
+    };
+}
 
 class ScopedEnv {
 public:

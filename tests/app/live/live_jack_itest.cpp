@@ -8,12 +8,9 @@
 #include "app/live/kit/kit_light.h"
 #include "app/live/live_texts.h"
 #include "live_page_fixture.h"
+#include "midi_in/jack_leak_suppression.h"
 #include "midi_in/jack_server.h"
 #include "midi_in/midi_service.h"
-
-// libjack's metadata store (Berkeley DB) keeps a few blocks to the end of the process when a
-// client fails to open; they are not ours to free.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdb-5.3.so\n"; }
 
 namespace stickwise {
 namespace {
